@@ -1,0 +1,30 @@
+#ifndef TAVORIN_APP_SCREENLOOP_HPP
+#define TAVORIN_APP_SCREENLOOP_HPP
+
+#include "app/ImageTable.hpp"
+
+#include <cstdint>
+
+namespace sf
+{
+class Event;
+class RenderWindow;
+}
+
+/// The screens that a screen choice can name.
+enum class ScreenKind
+{
+    Menu,
+    OnePlayerMatch,
+    TwoPlayerMatch,
+    Options
+};
+
+/// \brief The screen that screenChoice names; a value that names none gives the main menu and is reset to 0.
+ScreenKind ChooseScreen(std::int8_t& screenChoice);
+
+/// \brief Builds one screen after another, as the screen choice asks, for the rest of the process.
+[[noreturn]] void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice,
+                                sf::Event& event);
+
+#endif

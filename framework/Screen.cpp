@@ -1,0 +1,99 @@
+#include "framework/Screen.hpp"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <cstdlib>
+
+namespace
+{
+// SFML's volume scale tops out here.
+constexpr std::uint8_t MaxVolume = 100;
+}
+
+Screen::Screen(const sf::Texture& background, const std::string& musicPath, const std::string& effectPath)
+    : Screen(background, musicPath)
+{
+    LoadEffect(effectPath);
+}
+
+Screen::Screen(const sf::Texture& background, const std::string& musicPath) : Screen(background)
+{
+    // The music is played once through and never looped; a file that cannot be opened leaves it silent.
+    music.openFromFile(musicPath);
+    music.play();
+}
+
+Screen::Screen(const sf::Texture& background)
+{
+    // A sprite without a picture takes the whole picture as its rectangle.
+    setTexture(background);
+}
+
+void Screen::LoadEffect(const std::string& path)
+{
+    effectBuffer.loadFromFile(path);
+}
+
+void Screen::SetEffectVolume(std::uint8_t volume)
+{
+    if (volume <= MaxVolume)
+        effect.setVolume(volume);
+}
+
+void Screen::SetMusicVolume(std::uint8_t volume)
+{
+    if (volume <= MaxVolume)
+        music.setVolume(volume);
+}
+
+void Screen::PlayEffect()
+{
+    // Attaching the buffer stops the effect if it still sounds, so it never overlaps itself.
+    effect.setBuffer(effectBuffer);
+    effect.play();
+}
+
+void Screen::DrawBackground(sf::RenderWindow& window) const
+{
+    window.draw(*this);
+}
+
+void Screen::ShowFrame(sf::RenderWindow& window) const
+{
+    window.display();
+}
+
+float Screen::GetEffectVolume() const
+{
+    return effect.getVolume();
+}
+
+float Screen::GetMusicVolume() const
+{
+    return music.getVolume();
+}
+
+sf::SoundSource::Status Screen::GetEffectStatus() const
+{
+    return effect.getStatus();
+}
+
+sf::SoundSource::Status Screen::GetMusicStatus() const
+{
+    return music.getStatus();
+}
+
+void Screen::StopMusic()
+{
+    music.stop();
+}
+
+void Screen::EndGame()
+{
+    // Ending the process while the music streams can abort inside the audio library's teardown,
+    // so the music thread is stopped first.
+    music.stop();
+    effect.stop();
+    std::exit(EXIT_SUCCESS);
+}

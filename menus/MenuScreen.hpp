@@ -1,0 +1,47 @@
+#ifndef TAVORIN_MENUS_MENUSCREEN_HPP
+#define TAVORIN_MENUS_MENUSCREEN_HPP
+
+#include "framework/Screen.hpp"
+#include "framework/SheetSprite.hpp"
+
+#include <SFML/Window/Event.hpp>
+
+#include <cstdint>
+
+namespace sf
+{
+class RenderWindow;
+class Texture;
+}
+
+/// The main menu: four buttons, a highlight moved with Up and Down, and Return to choose.
+class MenuScreen : public Screen
+{
+public:
+    /// \brief Builds the menu over the image table and starts its music.
+    explicit MenuScreen(const sf::Texture* imageTable);
+
+    /// \brief Takes at most one event from the window and reacts to it; true when the menu is finished.
+    bool HandleEvent(sf::RenderWindow& window, sf::Event event, std::int8_t& screenChoice);
+
+    /// \brief Reacts to one event; on Return writes the highlighted button to screenChoice and returns true.
+    bool React(const sf::Event& event, std::int8_t& screenChoice);
+
+    /// \brief Draws the background and the buttons, the highlighted one in its second look, and shows the frame.
+    void Draw(sf::RenderWindow& window);
+
+    /// \brief Clicks and moves the highlight by one button, wrapping at both ends.
+    void MoveCursor(std::int8_t step);
+
+    /// \brief The highlighted button: 1 one player, 2 two players, 3 online, 4 options.
+    std::int8_t GetCursor() const;
+
+private:
+    std::int8_t cursor = 1;
+    SheetSprite onePlayerButton;
+    SheetSprite twoPlayerButton;
+    SheetSprite optionsButton;
+    SheetSprite onlineButton;
+};
+
+#endif

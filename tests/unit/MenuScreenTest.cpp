@@ -1,0 +1,81 @@
+#include "app/ImageTable.hpp"
+#include "menus/MenuScreen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+sf::Event KeyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
+{
+    sf::Event event{};
+    event.type = type;
+    event.key.code = code;
+    return event;
+}
+
+sf::Event Press(sf::Keyboard::Key code)
+{
+    return KeyEvent(sf::Event::KeyPressed, code);
+}
+}
+
+TEST(MenuScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
+{
+    const ImageTable images;
+    struct Case
+    {
+        std::vector<sf::Keyboard::Key> keys;
+        int cursor;
+        bool click;
+    };
+    const Case cases[] = {
+        {{}, 1, false},
+        {{sf::Keyboard::Down}, 2, true},
+        {{sf::Keyboard::Up}, 4, true},  // wraps from one player to options
+        {{sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down}, 4, true},
+        {{sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down}, 1, true},
+        {{sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::W, sf::Keyboard::Space}, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        MenuScreen menu(images.data());
+        std::int8_t choice = 0;
+        for (sf::Keyboard::Key key : c.keys)
+            EXPECT_FALSE(menu.React(Press(key), choice));
+        EXPECT_EQ(menu.GetCursor(), c.cursor) << c.keys.size() << " keys";
+        EXPECT_EQ(menu.GetEffectStatus() == sf::SoundSource::Playing, c.click) << c.keys.size() << " keys";
+        EXPECT_EQ(choice, 0);
+    }
+}
+
+TEST(MenuScreen, ReleasesAndOtherEventsDoNothing)
+{
+    const ImageTable images;
+    MenuScreen menu(images.data());
+    std::int8_t choice = 0;
+    sf::Event resized{};
+    resized.type = sf::Event::Resized;
+    EXPECT_FALSE(menu.React(resized, choice));
+    EXPECT_FALSE(menu.React(KeyEvent(sf::Event::KeyReleased, sf::Keyboard::Down), choice));
+    EXPECT_FALSE(menu.React(KeyEvent(sf::Event::KeyReleased, sf::Keyboard::Return), choice));
+    EXPECT_EQ(menu.GetCursor(), 1);
+    EXPECT_EQ(menu.GetEffectStatus(), sf::SoundSource::Stopped);
+}
+
+TEST(MenuScreen, ReturnStopsTheMusicAndHandsOverTheHighlightedButton)
+{
+    const ImageTable images;
+    for (int downs = 0; downs < 4; ++downs)
+    {
+        MenuScreen menu(images.data());
+        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Playing);
+        std::int8_t choice = 0;
+        for (int i = 0; i < downs; ++i)
+            menu.React(Press(sf::Keyboard::Down), choice);
+        EXPECT_TRUE(menu.React(Press(sf::Keyboard::Return), choice));
+        EXPECT_EQ(choice, downs + 1);
+        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Stopped);
+    }
+}

@@ -1,0 +1,54 @@
+#include "framework/Screen.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+TEST(ScreenVolume, ValuesAbove100AreIgnored)
+{
+    const sf::Texture background;
+    Screen screen(background);
+    struct Case
+    {
+        int volume;
+        float expected;
+    };
+    const Case cases[] = {{100, 100.f}, {40, 40.f}, {101, 40.f}, {255, 40.f}, {0, 0.f}, {200, 0.f}};
+    for (const Case& c : cases)
+    {
+        screen.SetMusicVolume(static_cast<std::uint8_t>(c.volume));
+        screen.SetEffectVolume(static_cast<std::uint8_t>(c.volume));
+        EXPECT_FLOAT_EQ(screen.GetMusicVolume(), c.expected) << c.volume;
+        EXPECT_FLOAT_EQ(screen.GetEffectVolume(), c.expected) << c.volume;
+    }
+}
+
+TEST(ScreenSound, FullScreenPlaysItsMusicAndPlaysTheEffectOnRequest)
+{
+    const sf::Texture background;
+    Screen screen(background, "./ressources/music/menu.ogg", "./ressources/effect/menu.wav");
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Stopped);
+    screen.PlayEffect();
+    screen.PlayEffect();  // restarts it rather than failing
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Playing);
+}
+
+TEST(ScreenSound, SilencedEffectStillPlays)
+{
+    const sf::Texture background;
+    Screen screen(background);
+    screen.LoadEffect("./ressources/effect/menu.wav");
+    screen.SetEffectVolume(0);
+    screen.PlayEffect();
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped);  // never opened
+}
+
+TEST(ScreenBackground, CoversTheWholePictureAtTheOrigin)
+{
+    sf::Texture background;
+    ASSERT_TRUE(background.create(640, 480));
+    const Screen screen(background);
+    EXPECT_EQ(screen.getTextureRect(), sf::IntRect(0, 0, 640, 480));
+    EXPECT_EQ(screen.getPosition(), sf::Vector2f(0.f, 0.f));
+}
