@@ -1,6 +1,7 @@
 #include "app/ScreenLoop.hpp"
 
 #include "menus/MenuScreen.hpp"
+#include "menus/OptionsScreen.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
@@ -9,6 +10,8 @@
 
 namespace
 {
+constexpr std::int8_t OptionsChoice = 4;
+
 // The one screen that exists. It has static storage so that when a screen ends the game from
 // inside its event step, exit still destroys it: its music and sounds are released and the audio
 // device closes cleanly.
@@ -35,7 +38,9 @@ void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, sf::Event& even
 
 ScreenKind ChooseScreen(std::int8_t& screenChoice)
 {
-    // The match and the options screen are still to come: until then their choices give the menu.
+    if (screenChoice == OptionsChoice)
+        return ScreenKind::Options;
+    // The match is still to come: until then its choices give the menu.
     screenChoice = 0;
     return ScreenKind::Menu;
 }
@@ -46,6 +51,9 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
     {
         switch (ChooseScreen(screenChoice))
         {
+        case ScreenKind::Options:
+            RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, event, screenChoice);
+            break;
         case ScreenKind::Menu:
         default:
             RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);

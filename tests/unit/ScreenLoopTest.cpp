@@ -11,3 +11,10 @@ TEST(ScreenChoice, ValuesThatNameNoScreenGiveANewMenuAndAreReset)
         EXPECT_EQ(choice, 0) << value;
     }
 }
+
+TEST(ScreenChoice, FourGivesTheOptionsScreenAndIsKept)
+{
+    std::int8_t choice = 4;
+    EXPECT_EQ(ChooseScreen(choice), ScreenKind::Options);
+    EXPECT_EQ(choice, 4);
+}
