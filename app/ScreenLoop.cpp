@@ -1,5 +1,6 @@
 #include "app/ScreenLoop.hpp"
 
+#include "match/MatchScreen.hpp"
 #include "menus/MenuScreen.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -31,13 +32,31 @@ void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, sf::Event& even
     while (!screen.HandleEvent(window, event, screenChoice))
         screen.Draw(window);
 }
+
+// The match's frames: one event, one step of play and one drawn frame, until Escape.
+void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window, sf::Event& event)
+{
+    while (!match.HandleEvent(window, event))
+    {
+        match.Update();
+        match.Draw(window);
+    }
+}
 }
 
 ScreenKind ChooseScreen(std::int8_t& screenChoice)
 {
-    // The match and the options screen are still to come: until then their choices give the menu.
-    screenChoice = 0;
-    return ScreenKind::Menu;
+    switch (screenChoice)
+    {
+    case 1:
+        return ScreenKind::OnePlayerMatch;
+    case 2:
+        return ScreenKind::TwoPlayerMatch;
+    default:
+        // The options screen is still to come: until then its choice gives the menu.
+        screenChoice = 0;
+        return ScreenKind::Menu;
+    }
 }
 
 void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice, sf::Event& event)
@@ -46,6 +65,12 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
     {
         switch (ChooseScreen(screenChoice))
         {
+        case ScreenKind::OnePlayerMatch:
+            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{0}), window, event);
+            break;
+        case ScreenKind::TwoPlayerMatch:
+            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{1}), window, event);
+            break;
         case ScreenKind::Menu:
         default:
             RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);

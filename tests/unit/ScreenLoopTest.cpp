@@ -11,3 +11,13 @@ TEST(ScreenChoice, ValuesThatNameNoScreenGiveANewMenuAndAreReset)
         EXPECT_EQ(choice, 0) << value;
     }
 }
+
+TEST(ScreenChoice, OneAndTwoGiveMatchesAndStay)
+{
+    std::int8_t choice = 1;
+    EXPECT_EQ(ChooseScreen(choice), ScreenKind::OnePlayerMatch);
+    EXPECT_EQ(choice, 1);
+    choice = 2;
+    EXPECT_EQ(ChooseScreen(choice), ScreenKind::TwoPlayerMatch);
+    EXPECT_EQ(choice, 2);
+}
