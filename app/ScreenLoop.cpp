@@ -1,5 +1,6 @@
 #include "app/ScreenLoop.hpp"
 
+#include "match/MatchScreen.hpp"
 #include "menus/MenuScreen.hpp"
 #include "menus/OptionsScreen.hpp"
 
@@ -10,8 +11,6 @@
 
 namespace
 {
-constexpr std::int8_t OptionsChoice = 4;
-
 // The one screen that exists. It has static storage so that when a screen ends the game from
 // inside its event step, exit still destroys it: its music and sounds are released and the audio
 // device closes cleanly.
@@ -34,14 +33,31 @@ void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, sf::Event& even
     while (!screen.HandleEvent(window, event, screenChoice))
         screen.Draw(window);
 }
+
+// The match's frames: one event, one step of play and one drawn frame, until Escape.
+void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window, sf::Event& event)
+{
+    while (!match.HandleEvent(window, event))
+    {
+        match.Update();
+        match.Draw(window);
+    }
+}
 }
 
 ScreenKind ChooseScreen(std::int8_t& screenChoice)
 {
-    if (screenChoice == OptionsChoice)
-        return ScreenKind::Options;
-    // The match is still to come: until then its choices give the menu.
-    screenChoice = 0;
+    const auto kind = static_cast<ScreenKind>(screenChoice);
+    switch (kind)
+    {
+    case ScreenKind::Menu:
+    case ScreenKind::OnePlayerMatch:
+    case ScreenKind::TwoPlayerMatch:
+    case ScreenKind::Options:
+        return kind;
+    }
+    // Every other value names no screen and gives a fresh main menu.
+    screenChoice = static_cast<std::int8_t>(ScreenKind::Menu);
     return ScreenKind::Menu;
 }
 
@@ -51,12 +67,17 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
     {
         switch (ChooseScreen(screenChoice))
         {
+        case ScreenKind::Menu:
+            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
+            break;
+        case ScreenKind::OnePlayerMatch:
+            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{0}), window, event);
+            break;
+        case ScreenKind::TwoPlayerMatch:
+            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{1}), window, event);
+            break;
         case ScreenKind::Options:
             RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, event, screenChoice);
-            break;
-        case ScreenKind::Menu:
-        default:
-            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
             break;
         }
         currentScreen.reset();

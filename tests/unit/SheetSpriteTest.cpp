@@ -1,3 +1,4 @@
+#include "Box.hpp"
 #include "framework/SheetSprite.hpp"
 #include "framework/Truncate.hpp"
 
@@ -15,14 +16,6 @@ sf::Texture MakeTexture(unsigned width, unsigned height)
     sf::Texture texture;
     EXPECT_TRUE(texture.create(width, height));
     return texture;
-}
-
-// A box of the given size without a picture: a one-pixel element scaled up.
-SheetSprite MakeBox(float x, float y, float width, float height)
-{
-    SheetSprite box;
-    box.PlaceAndScale(x, y, width, height);
-    return box;
 }
 
 // Places a one-pixel-high element so that its vertical centre is at centreY.

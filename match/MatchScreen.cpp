@@ -1,0 +1,119 @@
+#include "match/MatchScreen.hpp"
+
+#include "match/BallVelocity.hpp"
+#include "match/MatchSimulation.hpp"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+namespace
+{
+constexpr int BackgroundSlot = 2;
+constexpr int PaddleSlot = 7;
+constexpr int BallSlot = 8;
+
+const char* const MusicPath = "./ressources/music/battle.ogg";
+const char* const BeginPath = "./ressources/effect/begin.wav";
+
+const sf::Vector2f LeftPaddleStart(5.f, 215.f);
+const sf::Vector2f RightPaddleStart(625.f, 215.f);
+const sf::Vector2f BallStart(320.f, 240.f);
+
+// A paddle's speed in pixels per pass.
+constexpr std::int8_t MovingUp = -2;
+constexpr std::int8_t MovingDown = 2;
+constexpr std::int8_t AtRest = 0;
+
+// The speed that a paddle key asks for: up for Up and W, down for Down and S.
+std::int8_t KeySpeed(sf::Keyboard::Key key)
+{
+    return key == sf::Keyboard::Up || key == sf::Keyboard::W ? MovingUp : MovingDown;
+}
+}
+
+MatchScreen::MatchScreen(const sf::Texture* imageTable, std::uint8_t twoPlayerFlag)
+    : Screen(imageTable[BackgroundSlot], MusicPath, BeginPath), twoPlayer(twoPlayerFlag)
+{
+    leftPaddle.Init(&imageTable[PaddleSlot], false, LeftPaddleStart, "");
+    rightPaddle.Init(&imageTable[PaddleSlot], false, RightPaddleStart, "");
+    ball.Init(&imageTable[BallSlot], false, BallStart, "");
+    // The begin sound plays over the battle music, which is already running.
+    PlayEffect();
+}
+
+bool MatchScreen::HandleEvent(sf::RenderWindow& window, sf::Event event)
+{
+    if (!window.pollEvent(event))
+        return false;
+    return React(event);
+}
+
+bool MatchScreen::React(const sf::Event& event)
+{
+    if (event.type == sf::Event::Closed)
+        EndGame();
+    if (event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased)
+        return false;
+    if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)
+    {
+        StopMusic();
+        return true;
+    }
+    SheetSprite* const paddle = SteeredPaddle(event.key.code);
+    if (paddle == nullptr)
+        return false;
+    const std::int8_t speed = KeySpeed(event.key.code);
+    // A release only stops a paddle that still moves its key's way, so releasing a key that a later
+    // press of the other one has overridden leaves the paddle moving.
+    if (event.type == sf::Event::KeyPressed)
+        paddle->SetSpeed(speed);
+    else if (paddle->GetSpeed() == speed)
+        paddle->SetSpeed(AtRest);
+    return false;
+}
+
+void MatchScreen::Update()
+{
+    StepMatch(leftPaddle, rightPaddle, ball, twoPlayer != 0, BallVelocity::Shared());
+}
+
+void MatchScreen::Draw(sf::RenderWindow& window)
+{
+    DrawBackground(window);
+    // The ball comes last, so it shows over a paddle it overlaps.
+    leftPaddle.DrawTo(window);
+    rightPaddle.DrawTo(window);
+    ball.DrawTo(window);
+    ShowFrame(window);
+}
+
+const SheetSprite& MatchScreen::GetLeftPaddle() const
+{
+    return leftPaddle;
+}
+
+const SheetSprite& MatchScreen::GetRightPaddle() const
+{
+    return rightPaddle;
+}
+
+const SheetSprite& MatchScreen::GetBall() const
+{
+    return ball;
+}
+
+SheetSprite* MatchScreen::SteeredPaddle(sf::Keyboard::Key key)
+{
+    switch (key)
+    {
+    case sf::Keyboard::Up:
+    case sf::Keyboard::Down:
+        return &leftPaddle;
+    case sf::Keyboard::W:
+    case sf::Keyboard::S:
+        // The computer owns the right paddle in one-player mode.
+        return twoPlayer != 0 ? &rightPaddle : nullptr;
+    default:
+        return nullptr;
+    }
+}
