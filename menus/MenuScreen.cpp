@@ -1,5 +1,7 @@
 #include "menus/MenuScreen.hpp"
 
+#include "menus/CursorStep.hpp"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -89,13 +91,7 @@ void MenuScreen::MoveCursor(std::int8_t step)
 {
     // The click sounds on every move, also on one that wraps.
     PlayEffect();
-    const int next = cursor + step;
-    if (next >= FirstButton && next <= LastButton)
-        cursor = static_cast<std::int8_t>(next);
-    else if (next < FirstButton)
-        cursor = LastButton;
-    else
-        cursor = FirstButton;
+    cursor = StepCursor(cursor, step, FirstButton, LastButton);
 }
 
 std::int8_t MenuScreen::GetCursor() const

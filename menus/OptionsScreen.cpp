@@ -1,5 +1,7 @@
 #include "menus/OptionsScreen.hpp"
 
+#include "menus/CursorStep.hpp"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -184,13 +186,7 @@ void OptionsScreen::MoveCursor(std::int8_t step)
 {
     // The click sounds on every move, also on one that wraps.
     PlayEffect();
-    const int next = cursor + step;
-    if (next >= BackRow && next <= AntialiasingRow)
-        cursor = static_cast<std::int8_t>(next);
-    else if (next < BackRow)
-        cursor = AntialiasingRow;
-    else
-        cursor = BackRow;
+    cursor = StepCursor(cursor, step, BackRow, AntialiasingRow);
 }
 
 void OptionsScreen::SetAntialiasing(std::uint8_t level)

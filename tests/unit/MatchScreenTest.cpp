@@ -2,6 +2,8 @@
 #include "match/BallVelocity.hpp"
 #include "match/MatchScreen.hpp"
 
+#include "KeyEvents.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,24 +14,6 @@ namespace
 {
 constexpr int PaddleSlot = 7;
 constexpr int BallSlot = 8;
-
-sf::Event KeyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
-{
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event Press(sf::Keyboard::Key code)
-{
-    return KeyEvent(sf::Event::KeyPressed, code);
-}
-
-sf::Event Release(sf::Keyboard::Key code)
-{
-    return KeyEvent(sf::Event::KeyReleased, code);
-}
 
 // A match over paddle and ball pictures of 10 x 50 and 10 x 10, starting from the velocity of a
 // fresh run, whatever earlier tests left.

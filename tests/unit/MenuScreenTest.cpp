@@ -1,25 +1,11 @@
 #include "app/ImageTable.hpp"
 #include "menus/MenuScreen.hpp"
 
+#include "KeyEvents.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace
-{
-sf::Event KeyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
-{
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event Press(sf::Keyboard::Key code)
-{
-    return KeyEvent(sf::Event::KeyPressed, code);
-}
-}
 
 TEST(MenuScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
 {

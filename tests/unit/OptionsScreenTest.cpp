@@ -1,6 +1,8 @@
 #include "app/ImageTable.hpp"
 #include "menus/OptionsScreen.hpp"
 
+#include "KeyEvents.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,19 +17,6 @@ constexpr auto Up = sf::Keyboard::Up;
 constexpr auto Down = sf::Keyboard::Down;
 constexpr auto Left = sf::Keyboard::Left;
 constexpr auto Right = sf::Keyboard::Right;
-
-sf::Event KeyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
-{
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event Press(sf::Keyboard::Key code)
-{
-    return KeyEvent(sf::Event::KeyPressed, code);
-}
 
 // Presses the keys in turn; none of them may finish the screen.
 void PressAll(OptionsScreen& screen, const Keys& keys)

@@ -1,0 +1,9 @@
+#ifndef TAVORIN_MENUS_CURSORSTEP_HPP
+#define TAVORIN_MENUS_CURSORSTEP_HPP
+
+#include <cstdint>
+
+/// \brief Moves a menu cursor by step within first to last; a move past one end lands on the other.
+std::int8_t StepCursor(std::int8_t cursor, std::int8_t step, std::int8_t first, std::int8_t last);
+
+#endif
