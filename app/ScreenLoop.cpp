@@ -2,6 +2,7 @@
 
 #include "match/MatchScreen.hpp"
 #include "menus/MenuScreen.hpp"
+#include "menus/OptionsScreen.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
@@ -46,17 +47,18 @@ void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window, sf::Event& eve
 
 ScreenKind ChooseScreen(std::int8_t& screenChoice)
 {
-    switch (screenChoice)
+    const auto kind = static_cast<ScreenKind>(screenChoice);
+    switch (kind)
     {
-    case 1:
-        return ScreenKind::OnePlayerMatch;
-    case 2:
-        return ScreenKind::TwoPlayerMatch;
-    default:
-        // The options screen is still to come: until then its choice gives the menu.
-        screenChoice = 0;
-        return ScreenKind::Menu;
+    case ScreenKind::Menu:
+    case ScreenKind::OnePlayerMatch:
+    case ScreenKind::TwoPlayerMatch:
+    case ScreenKind::Options:
+        return kind;
     }
+    // Every other value names no screen and gives a fresh main menu.
+    screenChoice = static_cast<std::int8_t>(ScreenKind::Menu);
+    return ScreenKind::Menu;
 }
 
 void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice, sf::Event& event)
@@ -65,15 +67,17 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
     {
         switch (ChooseScreen(screenChoice))
         {
+        case ScreenKind::Menu:
+            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
+            break;
         case ScreenKind::OnePlayerMatch:
             RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{0}), window, event);
             break;
         case ScreenKind::TwoPlayerMatch:
             RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{1}), window, event);
             break;
-        case ScreenKind::Menu:
-        default:
-            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
+        case ScreenKind::Options:
+            RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, event, screenChoice);
             break;
         }
         currentScreen.reset();

@@ -11,13 +11,14 @@ class Event;
 class RenderWindow;
 }
 
-/// The screens that a screen choice can name.
-enum class ScreenKind
+/// The screens that a screen choice can name, by the choice's value. The menu's online button
+/// writes 3, which names no screen.
+enum class ScreenKind : std::int8_t
 {
-    Menu,
-    OnePlayerMatch,
-    TwoPlayerMatch,
-    Options
+    Menu = 0,
+    OnePlayerMatch = 1,
+    TwoPlayerMatch = 2,
+    Options = 4
 };
 
 /// \brief The screen that screenChoice names; a value that names none gives the main menu and is reset to 0.

@@ -1,3 +1,4 @@
+#include "app/AudioOutput.hpp"
 #include "app/ImageTable.hpp"
 #include "app/ScreenLoop.hpp"
 
@@ -8,6 +9,8 @@
 
 int main()
 {
+    EnsureAudioOutput();
+
     // The pictures are read before the window exists; they live as long as the process.
     ImageTable imageTable;
     LoadImageTable(imageTable);

@@ -1,0 +1,111 @@
+#include "GameSession.hpp"
+
+#include "FixtureAssets.hpp"
+#include "Poll.hpp"
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+// SFML says this once per window on an X server without vertical sync; it reports no fault.
+const char* const VerticalSyncNotice = "Setting vertical sync not supported";
+
+// Starting the game includes its first OpenGL context on a software renderer.
+constexpr std::chrono::milliseconds WindowTimeout(20000);
+
+std::filesystem::path MakeDirectory(GameSession::Assets assets)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch directory");
+    if (assets == GameSession::Assets::Fixture)
+        FixtureAssets::CopyInto(pattern);
+    return pattern;
+}
+}
+
+GameSession::GameSession(Assets assets)
+    : directory(MakeDirectory(assets)), display(directory / "xvfb.log"), audio(directory)
+{
+}
+
+GameSession::~GameSession()
+{
+    game.reset();
+    if (::testing::Test::HasFailure())
+    {
+        std::cerr << "The game's working directory and logs are kept in " << directory << "\n";
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+
+const std::filesystem::path& GameSession::Directory() const
+{
+    return directory;
+}
+
+void GameSession::Start()
+{
+    if (game && game->IsRunning())
+        throw std::logic_error("the game is already running");
+    window.reset();
+    game.reset();
+    // The game's window carries no process id, so a window found later is the new game's only
+    // once the previous game's window has gone.
+    if (!PollUntil(Patience, [this] { return !GameWindow::Find(display); }))
+        throw std::runtime_error("the previous game's window is still there");
+    std::vector<std::string> environment = audio.Environment();
+    environment.push_back("DISPLAY=" + display.Name());
+    game = std::make_unique<ChildProcess>(ChildProcess::Launch{{TAVORIN_GAME_BINARY},
+                                                               directory,
+                                                               environment,
+                                                               directory / "game-stdout.txt",
+                                                               directory / "game-stderr.txt"});
+    PollUntil(WindowTimeout, [this] {
+        window = GameWindow::Find(display);
+        return (window && window->IsReady()) || !game->IsRunning();
+    });
+    if (!window || !window->IsReady())
+        throw std::runtime_error("the game's window did not show (" + game->WaitForExit(Patience) +
+                                 "); its error output:\n" + game->ErrorOutput());
+}
+
+VirtualDisplay& GameSession::Display()
+{
+    return display;
+}
+
+AudioCapture& GameSession::Audio()
+{
+    return audio;
+}
+
+ChildProcess& GameSession::Game()
+{
+    if (!game)
+        throw std::logic_error("the game has not been started");
+    return *game;
+}
+
+GameWindow& GameSession::Window()
+{
+    if (!window)
+        throw std::logic_error("the game's window has not been shown");
+    return *window;
+}
+
+std::vector<std::string> GameSession::ErrorLines()
+{
+    std::istringstream output(Game().ErrorOutput());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(output, line);)
+        if (line != VerticalSyncNotice)
+            lines.push_back(line);
+    return lines;
+}

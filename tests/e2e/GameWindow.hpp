@@ -1,0 +1,51 @@
+#ifndef TAVORIN_TESTS_E2E_GAMEWINDOW_HPP
+#define TAVORIN_TESTS_E2E_GAMEWINDOW_HPP
+
+#include <SFML/Graphics/Color.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+class VirtualDisplay;
+
+/// A pixel of the game's window that a test expects, in window coordinates (the game's own
+/// 640 x 480 drawing coordinates).
+struct ExpectedPixel
+{
+    int x;
+    int y;
+    sf::Color colour;
+};
+
+/// The game's window on a VirtualDisplay: its pixels, and the close request that a window
+/// manager would send.
+class GameWindow
+{
+public:
+    /// \brief The window titled "Tavorin", if the display has one.
+    static std::optional<GameWindow> Find(const VirtualDisplay& display);
+
+    /// \brief Whether the window is shown and has the keyboard focus, so that keys reach the game.
+    bool IsReady() const;
+
+    /// \brief Polls the screen until every pixel shows its colour (each channel within a small tolerance).
+    ::testing::AssertionResult WaitForPixels(const std::vector<ExpectedPixel>& pixels,
+                                             std::chrono::milliseconds timeout) const;
+
+    /// \brief Asks the game to close its window, as the close button of a window manager does.
+    void Close() const;
+
+private:
+    GameWindow(const VirtualDisplay& shownOn, unsigned long id);
+
+    /// \brief The colour of one pixel, as the screen shows it now.
+    sf::Color PixelAt(int x, int y) const;
+
+    const VirtualDisplay* display;
+    unsigned long window;
+};
+
+#endif

@@ -1,0 +1,218 @@
+#include "FixtureAssets.hpp"
+#include "GameSession.hpp"
+#include "Poll.hpp"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+using FixtureAssets::Click;
+using FixtureAssets::MenuMusic;
+
+constexpr auto Patience = GameSession::Patience;
+
+// The buttons from top to bottom, numbered as the menu's highlight: 1 one player, 2 two players,
+// 3 online, 4 options. They stand at x = 460, 40 pixels apart.
+const FixtureAssets::Picture* const Buttons[] = {&FixtureAssets::OnePlayerButton, &FixtureAssets::TwoPlayerButton,
+                                                 &FixtureAssets::OnlineButton, &FixtureAssets::OptionsButton};
+constexpr int ButtonLeft = 460;
+constexpr int FirstButtonTop = 250;
+constexpr int ButtonSpacing = 40;
+
+// A point of the background that no button covers.
+constexpr int BackgroundX = 100;
+constexpr int BackgroundY = 100;
+
+// The menu as the player should see it with the highlight on the given button: the background,
+// and each button's centre in its highlighted or its normal look.
+std::vector<ExpectedPixel> MenuShowing(int highlighted)
+{
+    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, FixtureAssets::MenuBackground.cells[0]}};
+    for (int button = 1; button <= 4; ++button)
+    {
+        const FixtureAssets::Picture& picture = *Buttons[button - 1];
+        pixels.push_back({ButtonLeft + picture.cellWidth / 2,
+                          FirstButtonTop + (button - 1) * ButtonSpacing + picture.cellHeight / 2,
+                          picture.cells[button == highlighted ? 1 : 0]});
+    }
+    return pixels;
+}
+
+// The game has started and shows its first menu.
+void StartOnMenu(GameSession& session)
+{
+    session.Start();
+    ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
+}
+
+// A burst of moves sounds as one long click, each move cutting off the one before: once it has
+// begun after mark and then ended, the last move has been handled.
+void WaitForClicksToSettle(GameSession& session, std::size_t mark)
+{
+    ASSERT_TRUE(session.Audio().WaitForTone(Click.frequency, mark, Patience));
+    ASSERT_TRUE(session.Audio().WaitForToneToStop(Click.frequency, Patience));
+}
+
+// The ways the player can end the game from the menu.
+enum class WayOut
+{
+    CloseWindow,
+    Escape
+};
+
+// Runs the game again and again, each time leaving the menu the given way from another button.
+void LeaveRepeatedly(WayOut way)
+{
+    constexpr int Runs = 20;
+    GameSession session;
+    for (int run = 0; run < Runs; ++run)
+    {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        session.Start();
+        const int highlighted = 1 + run % 4;
+        session.Display().TapKeys(std::vector<unsigned long>(static_cast<std::size_t>(highlighted - 1), XK_Down));
+        ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(highlighted), Patience));
+        if (way == WayOut::CloseWindow)
+            session.Window().Close();
+        else
+            session.Display().TapKeys({XK_Escape});
+        ASSERT_EQ(session.Game().WaitForExit(Patience), "exit status 0") << session.Game().ErrorOutput();
+        EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+    }
+}
+
+std::size_t CountLinesStartingWith(const std::vector<std::string>& lines, const std::string& start)
+{
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
+}
+}
+
+TEST(MenuEndToEnd, StartsOnTheMenuWithTheFirstButtonHighlightedAndItsMusicFromTheBeginning)
+{
+    GameSession session;
+    session.Start();
+    EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
+    const std::size_t captureStart = 0;
+    EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.introFrequency, captureStart, Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, captureStart, Patience));
+    // With every file in place, nothing has anything to report.
+    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+    EXPECT_EQ(session.Game().Output(), "");
+}
+
+TEST(MenuEndToEnd, UpAndDownMoveTheHighlightWithAClickAndWrapAtBothEnds)
+{
+    struct Step
+    {
+        unsigned long key;
+        int highlighted;
+    };
+    const Step steps[] = {
+        {XK_Up, 4},    // wraps from one player to options
+        {XK_Down, 1},  // wraps from options to one player
+        {XK_Down, 2}, {XK_Down, 3}, {XK_Down, 4}, {XK_Up, 3}, {XK_Up, 2}, {XK_Up, 1},
+    };
+    GameSession session;
+    StartOnMenu(session);
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE("towards button " + std::to_string(step.highlighted));
+        // The last click is over, so a click heard after the new mark is this step's.
+        ASSERT_TRUE(session.Audio().WaitForToneToStop(Click.frequency, Patience));
+        const std::size_t mark = session.Audio().Mark();
+        session.Display().TapKeys({step.key});
+        EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(step.highlighted), Patience));
+        EXPECT_TRUE(session.Audio().WaitForTone(Click.frequency, mark, Patience));
+    }
+}
+
+TEST(MenuEndToEnd, LeftRightAndLetterKeysChangeNothingAndStaySilent)
+{
+    GameSession session;
+    StartOnMenu(session);
+    const std::size_t mark = session.Audio().Mark();
+    session.Display().TapKeys({XK_Left, XK_Right, XK_w, XK_s, XK_a, XK_space});
+    // Twelve events take twelve frames, a fifth of a second; a whole second of sound is heard out.
+    ASSERT_TRUE(session.Audio().WaitForPosition(mark + AudioCapture::SampleRate, Patience));
+    EXPECT_LT(session.Audio().ToneLevel(Click.frequency, mark, session.Audio().Mark()), AudioCapture::AudibleLevel);
+    EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
+
+    // The menu still listens: the next Down is the first key that moves the highlight.
+    const std::size_t downMark = session.Audio().Mark();
+    session.Display().TapKeys({XK_Down});
+    EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(2), Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(Click.frequency, downMark, Patience));
+}
+
+TEST(MenuEndToEnd, ReturnOnOnlineGivesAFreshMenuWithItsMusicFromTheBeginning)
+{
+    GameSession session;
+    StartOnMenu(session);
+    // Once the first music is past its intro, hearing the intro again means the music started again.
+    ASSERT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, 0, Patience));
+    ASSERT_TRUE(session.Audio().WaitForToneToStop(MenuMusic.introFrequency, Patience));
+    session.Display().TapKeys({XK_Down, XK_Down});
+    ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(3), Patience));
+
+    const std::size_t mark = session.Audio().Mark();
+    session.Display().TapKeys({XK_Return});
+    EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.introFrequency, mark, Patience));
+    EXPECT_TRUE(session.Game().IsRunning());
+}
+
+TEST(MenuEndToEnd, KeysFasterThanTheFramesAreAllHandledInOrder)
+{
+    GameSession session;
+    StartOnMenu(session);
+
+    // Six moves down wrap once and end on online.
+    std::size_t mark = session.Audio().Mark();
+    session.Display().TapKeys({XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Down});
+    WaitForClicksToSettle(session, mark);
+    EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(3), Patience));
+
+    // Return on online first, then the moves on the fresh menu: 1 + 2 - 1 + 4 wraps to two players.
+    // Any other order, or a key lost while the menu is rebuilt, ends elsewhere.
+    mark = session.Audio().Mark();
+    session.Display().TapKeys({XK_Return, XK_Down, XK_Down, XK_Up, XK_Down, XK_Down, XK_Down, XK_Down});
+    EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.introFrequency, mark, Patience));
+    WaitForClicksToSettle(session, mark);
+    EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(2), Patience));
+}
+
+TEST(MenuEndToEnd, WithoutAssetsTheMenuOpensReportsTheMissingFilesAndStillTakesKeys)
+{
+    GameSession session(GameSession::Assets::None);
+    session.Start();
+    const std::string soundFailure = "Failed to open sound file ";
+    // The menu is built once: its music and its click cannot be read.
+    ASSERT_TRUE(PollUntil(Patience, [&] { return CountLinesStartingWith(session.ErrorLines(), soundFailure) == 2; }))
+        << session.Game().ErrorOutput();
+    EXPECT_EQ(CountLinesStartingWith(session.ErrorLines(), "Failed to load image "), 17U);
+
+    // Return on online builds the menu again, which tries its sound files again.
+    session.Display().TapKeys({XK_Down, XK_Down, XK_Return});
+    EXPECT_TRUE(PollUntil(Patience, [&] { return CountLinesStartingWith(session.ErrorLines(), soundFailure) == 4; }))
+        << session.Game().ErrorOutput();
+
+    session.Display().TapKeys({XK_Escape});
+    EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
+    EXPECT_LT(session.Audio().ToneLevel(MenuMusic.introFrequency, 0, session.Audio().Mark()), AudioCapture::AudibleLevel);
+}
+
+TEST(MenuEndToEnd, ClosingTheWindowEndsTheGameWithStatusZeroEveryTime)
+{
+    LeaveRepeatedly(WayOut::CloseWindow);
+}
+
+TEST(MenuEndToEnd, EscapeEndsTheGameWithStatusZeroEveryTime)
+{
+    LeaveRepeatedly(WayOut::Escape);
+}

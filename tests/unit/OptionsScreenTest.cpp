@@ -1,0 +1,287 @@
+#include "app/ImageTable.hpp"
+#include "menus/OptionsScreen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using Keys = std::vector<sf::Keyboard::Key>;
+constexpr auto Up = sf::Keyboard::Up;
+constexpr auto Down = sf::Keyboard::Down;
+constexpr auto Left = sf::Keyboard::Left;
+constexpr auto Right = sf::Keyboard::Right;
+
+sf::Event KeyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
+{
+    sf::Event event{};
+    event.type = type;
+    event.key.code = code;
+    return event;
+}
+
+sf::Event Press(sf::Keyboard::Key code)
+{
+    return KeyEvent(sf::Event::KeyPressed, code);
+}
+
+// Presses the keys in turn; none of them may finish the screen.
+void PressAll(OptionsScreen& screen, const Keys& keys)
+{
+    std::int8_t choice = -1;
+    for (sf::Keyboard::Key key : keys)
+        EXPECT_FALSE(screen.React(Press(key), choice));
+    EXPECT_EQ(choice, -1);
+}
+
+Keys Repeated(sf::Keyboard::Key key, int times)
+{
+    return Keys(static_cast<std::size_t>(times), key);
+}
+
+Keys Joined(Keys first, const Keys& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+bool IsClicking(const OptionsScreen& screen)
+{
+    return screen.GetEffectStatus() == sf::SoundSource::Playing;
+}
+
+// Waits until every screen's click has died away, so that a further click can be told apart.
+bool AllSilent(const std::vector<std::unique_ptr<OptionsScreen>>& screens)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;)
+    {
+        bool silent = true;
+        for (const auto& screen : screens)
+            silent = silent && !IsClicking(*screen);
+        if (silent)
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// One key pressed on a screen prepared by earlier keys, and what it leaves behind.
+struct SettingCase
+{
+    const char* name;
+    Keys setup;
+    sf::Keyboard::Key key;
+    int musicVolume;
+    int soundVolume;
+    int antialiasing;
+    bool click;
+};
+
+// Runs the cases side by side: each screen is prepared, then all wait once for their clicks to
+// end, then each gets its key, whose click (or silence) is then the key's own.
+void CheckSettingCases(const std::vector<SettingCase>& cases)
+{
+    const ImageTable images;
+    std::vector<std::unique_ptr<OptionsScreen>> screens;
+    for (const SettingCase& c : cases)
+    {
+        screens.push_back(std::make_unique<OptionsScreen>(images.data()));
+        PressAll(*screens.back(), c.setup);
+    }
+    ASSERT_TRUE(AllSilent(screens));
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        const SettingCase& c = cases[i];
+        OptionsScreen& screen = *screens[i];
+        const std::int8_t row = screen.GetCursor();
+        PressAll(screen, {c.key});
+        EXPECT_EQ(screen.GetMusicVolumeSetting(), c.musicVolume) << c.name;
+        EXPECT_EQ(screen.GetSoundVolumeSetting(), c.soundVolume) << c.name;
+        EXPECT_EQ(screen.GetAntialiasing(), c.antialiasing) << c.name;
+        EXPECT_EQ(IsClicking(screen), c.click) << c.name;
+        EXPECT_EQ(screen.GetCursor(), row) << c.name;
+        // The volumes reach the screen's own music and click, and the music never plays.
+        EXPECT_FLOAT_EQ(screen.GetMusicVolume(), static_cast<float>(c.musicVolume)) << c.name;
+        EXPECT_FLOAT_EQ(screen.GetEffectVolume(), static_cast<float>(c.soundVolume)) << c.name;
+        EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped) << c.name;
+    }
+}
+
+const Keys ToMusic = {Down};
+const Keys ToSound = {Down, Down};
+const Keys ToAntialiasing = {Up, Up};
+const Keys ToBack = {Up};
+}
+
+TEST(OptionsScreen, FreshScreenHighlightsControlsWithFullBarsAndLowAntialiasing)
+{
+    const ImageTable images;
+    OptionsScreen options(images.data());
+    options.SelectCells();
+    EXPECT_EQ(options.GetCursor(), 1);
+    EXPECT_EQ(options.GetAntialiasing(), 8);
+    EXPECT_EQ(options.GetMusicVolumeSetting(), 100);
+    EXPECT_EQ(options.GetSoundVolumeSetting(), 100);
+    EXPECT_EQ(options.GetControlsLabel().GetColumn(), 1);
+    EXPECT_EQ(options.GetAntialiasingValue().GetColumn(), 0);
+    EXPECT_EQ(options.GetMusicVolumeBar().GetColumn(), 4);
+    EXPECT_EQ(options.GetSoundVolumeBar().GetColumn(), 4);
+    EXPECT_FALSE(IsClicking(options));
+    EXPECT_EQ(options.GetMusicStatus(), sf::SoundSource::Stopped);
+}
+
+TEST(OptionsScreen, VolumesStepBy4WithinTheirRangeAndClickOnlyOnAChange)
+{
+    const Keys musicAtZero = Joined(ToMusic, Repeated(Left, 25));
+    const Keys soundAtZero = Joined(ToSound, Repeated(Left, 25));
+    CheckSettingCases({
+        {"Left on Music from 100", ToMusic, Left, 96, 100, 8, true},
+        {"Right on Music at 100", ToMusic, Right, 100, 100, 8, false},
+        {"26th Left on Music", musicAtZero, Left, 0, 100, 8, false},
+        {"Right on Music from 0", musicAtZero, Right, 4, 100, 8, true},
+        {"Left on Sound from 100", ToSound, Left, 100, 96, 8, true},
+        {"Right on Sound at 100", ToSound, Right, 100, 100, 8, false},
+        {"26th Left on Sound", soundAtZero, Left, 100, 0, 8, false},
+        {"Right on Sound from 0", soundAtZero, Right, 100, 4, 8, true},
+    });
+}
+
+TEST(OptionsScreen, AntialiasingClicksOnlyOnARealChangeAndOtherRowsIgnoreLeftAndRight)
+{
+    const Keys highAntialiasing = Joined(ToAntialiasing, {Right});
+    CheckSettingCases({
+        {"Left on Anti-aliasing at 8", ToAntialiasing, Left, 100, 100, 8, false},
+        {"Right on Anti-aliasing at 8", ToAntialiasing, Right, 100, 100, 16, true},
+        {"Right on Anti-aliasing at 16", highAntialiasing, Right, 100, 100, 16, false},
+        {"Left on Anti-aliasing at 16", highAntialiasing, Left, 100, 100, 8, true},
+        {"Left on Controls", {}, Left, 100, 100, 8, false},
+        {"Right on Controls", {}, Right, 100, 100, 8, false},
+        {"Left on Back", ToBack, Left, 100, 100, 8, false},
+        {"Right on Back", ToBack, Right, 100, 100, 8, false},
+    });
+}
+
+TEST(OptionsScreen, VolumeBarShowsFiveFillLevels)
+{
+    const ImageTable images;
+    struct Case
+    {
+        int volume;
+        int column;
+    };
+    const Case cases[] = {{100, 4}, {96, 3}, {76, 3}, {72, 2}, {52, 2}, {48, 1}, {28, 1}, {24, 0}, {0, 0}};
+    for (const Case& c : cases)
+    {
+        const int lefts = (100 - c.volume) / 4;
+        OptionsScreen options(images.data());
+        PressAll(options, Joined(ToMusic, Repeated(Left, lefts)));
+        options.SelectCells();
+        EXPECT_EQ(options.GetMusicVolumeBar().GetColumn(), c.column) << c.volume;
+        EXPECT_EQ(options.GetSoundVolumeBar().GetColumn(), 4) << c.volume;
+        PressAll(options, Joined({Down}, Repeated(Left, lefts)));
+        options.SelectCells();
+        EXPECT_EQ(options.GetSoundVolumeBar().GetColumn(), c.column) << c.volume;
+        EXPECT_EQ(options.GetMusicVolumeBar().GetColumn(), c.column) << c.volume;
+    }
+}
+
+TEST(OptionsScreen, AntialiasingValueShowsTheHighLevelOnlyWhileItsRowIsHighlighted)
+{
+    const ImageTable images;
+    OptionsScreen options(images.data());
+    struct Step
+    {
+        Keys keys;
+        int valueColumn;
+    };
+    const Step steps[] = {
+        {ToAntialiasing, 0},  // level 8
+        {{Right}, 1},         // level 16 on its own row
+        {{Up}, 0},            // still 16, but Sound is highlighted
+        {{Down}, 1},
+        {{Down}, 0},          // Back
+        {{Down, Down, Down}, 0},
+        {{Down, Left}, 0},    // level 8 again
+    };
+    for (const Step& step : steps)
+    {
+        PressAll(options, step.keys);
+        options.SelectCells();
+        EXPECT_EQ(options.GetAntialiasingValue().GetColumn(), step.valueColumn)
+            << "cursor " << int{options.GetCursor()} << ", level " << int{options.GetAntialiasing()};
+    }
+}
+
+TEST(OptionsScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
+{
+    const ImageTable images;
+    struct Case
+    {
+        Keys keys;
+        int cursor;
+        bool click;
+    };
+    const Case cases[] = {
+        {{}, 1, false},
+        {{Up}, 0, true},             // Controls wraps up to Back
+        {{Up, Down}, 1, true},       // Back wraps down to Controls
+        {{Up, Up}, 4, true},         // Back up to Anti-aliasing
+        {{Up, Up, Down}, 0, true},   // Anti-aliasing down to Back
+        {{Down}, 2, true},
+        {{Down, Down}, 3, true},
+        {{Down, Down, Down}, 4, true},
+        {{Down, Down, Down, Down}, 0, true},
+        {{Down, Down, Down, Down, Down}, 1, true},
+        {{sf::Keyboard::W, sf::Keyboard::Space, sf::Keyboard::S}, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        OptionsScreen options(images.data());
+        PressAll(options, c.keys);
+        options.SelectCells();
+        EXPECT_EQ(options.GetCursor(), c.cursor) << c.keys.size() << " keys";
+        EXPECT_EQ(IsClicking(options), c.click) << c.keys.size() << " keys";
+        // Exactly the highlighted row shows its second look; rows by cursor value 0 to 4.
+        const SheetSprite* const rows[] = {&options.GetBackButton(), &options.GetControlsLabel(),
+                                           &options.GetMusicLabel(), &options.GetSoundLabel(),
+                                           &options.GetAntialiasingLabel()};
+        for (int row = 0; row < 5; ++row)
+            EXPECT_EQ(rows[row]->GetColumn(), row == c.cursor ? 1 : 0) << "row " << row << ", cursor " << c.cursor;
+    }
+}
+
+TEST(OptionsScreen, ReturnHandsOverTheHighlightedRowOnEveryRow)
+{
+    const ImageTable images;
+    const Keys toRows[] = {ToBack, {}, ToMusic, ToSound, ToAntialiasing};
+    for (int row = 0; row < 5; ++row)
+    {
+        OptionsScreen options(images.data());
+        // A changed setting does not keep Return from acting.
+        PressAll(options, Joined(toRows[row], {Left}));
+        std::int8_t choice = -1;
+        EXPECT_TRUE(options.React(Press(sf::Keyboard::Return), choice));
+        EXPECT_EQ(choice, row);
+    }
+}
+
+TEST(OptionsScreen, ReleasesAndOtherEventsDoNothing)
+{
+    const ImageTable images;
+    OptionsScreen options(images.data());
+    std::int8_t choice = -1;
+    sf::Event resized{};
+    resized.type = sf::Event::Resized;
+    EXPECT_FALSE(options.React(resized, choice));
+    for (sf::Keyboard::Key key : {Down, Left, sf::Keyboard::Return, sf::Keyboard::Escape})
+        EXPECT_FALSE(options.React(KeyEvent(sf::Event::KeyReleased, key), choice));
+    EXPECT_EQ(choice, -1);
+    EXPECT_EQ(options.GetCursor(), 1);
+    EXPECT_FALSE(IsClicking(options));
+}
