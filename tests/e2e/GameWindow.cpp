@@ -69,16 +69,23 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask)
     return static_cast<std::uint8_t>((pixel & mask) >> shift);
 }
 
-bool IsClose(sf::Color actual, sf::Color expected)
+sf::Color ColourAt(XImage* image, int x, int y)
 {
-    return std::abs(actual.r - expected.r) <= ColourTolerance && std::abs(actual.g - expected.g) <= ColourTolerance &&
-           std::abs(actual.b - expected.b) <= ColourTolerance;
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return sf::Color(Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                     Channel(pixel, image->blue_mask));
 }
 
 std::string Describe(sf::Color colour)
 {
     return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + ")";
 }
+}
+
+bool ShowsColour(sf::Color actual, sf::Color expected)
+{
+    return std::abs(actual.r - expected.r) <= ColourTolerance && std::abs(actual.g - expected.g) <= ColourTolerance &&
+           std::abs(actual.b - expected.b) <= ColourTolerance;
 }
 
 std::optional<GameWindow> GameWindow::Find(const VirtualDisplay& display)
@@ -102,11 +109,27 @@ sf::Color GameWindow::PixelAt(int x, int y) const
     // A window that has gone shows nothing.
     if (image == nullptr)
         return sf::Color::Transparent;
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    const sf::Color colour(Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
-                           Channel(pixel, image->blue_mask));
+    const sf::Color colour = ColourAt(image, 0, 0);
     XDestroyImage(image);
     return colour;
+}
+
+sf::Image GameWindow::Capture() const
+{
+    sf::Image frame;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display->Connection(), window, &attributes) == 0)
+        return frame;
+    XImage* image = XGetImage(display->Connection(), window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), ~0UL, ZPixmap);
+    if (image == nullptr)
+        return frame;
+    frame.create(static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            frame.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), ColourAt(image, x, y));
+    XDestroyImage(image);
+    return frame;
 }
 
 ::testing::AssertionResult GameWindow::WaitForPixels(const std::vector<ExpectedPixel>& pixels,
@@ -114,7 +137,7 @@ sf::Color GameWindow::PixelAt(int x, int y) const
 {
     const auto allShown = [&] {
         for (const ExpectedPixel& pixel : pixels)
-            if (!IsClose(PixelAt(pixel.x, pixel.y), pixel.colour))
+            if (!ShowsColour(PixelAt(pixel.x, pixel.y), pixel.colour))
                 return false;
         return true;
     };
@@ -124,7 +147,7 @@ sf::Color GameWindow::PixelAt(int x, int y) const
     for (const ExpectedPixel& pixel : pixels)
     {
         const sf::Color actual = PixelAt(pixel.x, pixel.y);
-        if (!IsClose(actual, pixel.colour))
+        if (!ShowsColour(actual, pixel.colour))
             differences << "\n  pixel (" << pixel.x << ", " << pixel.y << ") shows " << Describe(actual)
                         << ", expected " << Describe(pixel.colour);
     }

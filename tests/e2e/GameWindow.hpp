@@ -2,6 +2,7 @@
 #define TAVORIN_TESTS_E2E_GAMEWINDOW_HPP
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 class VirtualDisplay;
+
+/// \brief Whether a colour read from the screen shows the expected one, up to the renderer's rounding.
+bool ShowsColour(sf::Color actual, sf::Color expected);
 
 /// A pixel of the game's window that a test expects, in window coordinates (the game's own
 /// 640 x 480 drawing coordinates).
@@ -34,6 +38,9 @@ public:
     /// \brief Polls the screen until every pixel shows its colour (each channel within a small tolerance).
     ::testing::AssertionResult WaitForPixels(const std::vector<ExpectedPixel>& pixels,
                                              std::chrono::milliseconds timeout) const;
+
+    /// \brief The whole window as the screen shows it now, read in one request and so from one frame; empty if the window has gone.
+    sf::Image Capture() const;
 
     /// \brief Asks the game to close its window, as the close button of a window manager does.
     void Close() const;
