@@ -1,0 +1,313 @@
+// The game's own pictures and sounds, as committed under ressources/: every file is there in its
+// format, fits where the screens draw it, and sounds clean.
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+const std::filesystem::path Root = TAVORIN_RESSOURCES;
+
+enum class Format
+{
+    Png,
+    Bmp,
+    Wav,
+    Ogg
+};
+
+struct AssetFile
+{
+    const char* path;
+    Format format;
+};
+
+const AssetFile Files[] = {
+    {"images/icone.png", Format::Png},
+    {"images/backgrounds/start.png", Format::Png},
+    {"images/backgrounds/bg_sy_scores_bonus.bmp", Format::Bmp},
+    {"images/boutons/Bois1Joueur.png", Format::Png},
+    {"images/boutons/Bois2Joueur.png", Format::Png},
+    {"images/boutons/BoisOnline.png", Format::Png},
+    {"images/boutons/BoisOptions.png", Format::Png},
+    {"images/Palettes/palette.png", Format::Png},
+    {"images/balles/balle.png", Format::Png},
+    {"images/boutons/BoisParamModif.png", Format::Png},
+    {"images/boutons/BoisOptAntiCrenelage.png", Format::Png},
+    {"images/boutons/BoisOptAntiCrenelageVal.png", Format::Png},
+    {"images/boutons/BoisOptRetour.png", Format::Png},
+    {"images/boutons/BoisOptControles.png", Format::Png},
+    {"images/boutons/BoisOptMusique.png", Format::Png},
+    {"images/boutons/BoisOptSon.png", Format::Png},
+    {"images/boutons/BoisOptVolume.png", Format::Png},
+    {"effect/menu.wav", Format::Wav},
+    {"effect/begin.wav", Format::Wav},
+    {"music/menu.ogg", Format::Ogg},
+    {"music/battle.ogg", Format::Ogg},
+};
+
+std::string Bytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+unsigned LittleEndian(const std::string& bytes, std::size_t offset, std::size_t size)
+{
+    unsigned value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = value * 256 + static_cast<unsigned char>(bytes.at(offset + i));
+    return value;
+}
+
+sf::Image Picture(const char* path)
+{
+    sf::Image image;
+    EXPECT_TRUE(image.loadFromFile((Root / path).string())) << path;
+    return image;
+}
+
+/// One cell of a one-row sheet.
+struct Cell
+{
+    unsigned width;
+    unsigned height;
+};
+
+Cell CellOf(const sf::Image& sheet, unsigned columns)
+{
+    return {sheet.getSize().x / columns, sheet.getSize().y};
+}
+
+// Mean brightness of one cell, weighted by coverage so that transparent pixels count as dark (0 to 255).
+double CellBrightness(const sf::Image& sheet, unsigned columns, unsigned column)
+{
+    const Cell cell = CellOf(sheet, columns);
+    double sum = 0.0;
+    for (unsigned y = 0; y < cell.height; ++y)
+        for (unsigned x = 0; x < cell.width; ++x)
+        {
+            const sf::Color pixel = sheet.getPixel(column * cell.width + x, y);
+            sum += (0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b) * pixel.a / 255.0;
+        }
+    return sum / (cell.width * cell.height);
+}
+
+/// The samples of a sound file, read whole.
+struct Samples
+{
+    std::vector<sf::Int16> values;
+    unsigned channels = 0;
+    unsigned rate = 0;
+};
+
+Samples ReadSamples(const char* path)
+{
+    Samples samples;
+    sf::InputSoundFile file;
+    EXPECT_TRUE(file.openFromFile((Root / path).string())) << path;
+    samples.channels = file.getChannelCount();
+    samples.rate = file.getSampleRate();
+    samples.values.resize(static_cast<std::size_t>(file.getSampleCount()));
+    samples.values.resize(static_cast<std::size_t>(file.read(samples.values.data(), samples.values.size())));
+    return samples;
+}
+
+int Peak(std::vector<sf::Int16>::const_iterator from, std::vector<sf::Int16>::const_iterator to)
+{
+    int peak = 0;
+    for (auto it = from; it != to; ++it)
+        peak = std::max(peak, std::abs(static_cast<int>(*it)));
+    return peak;
+}
+
+constexpr double FullScale = 32768.0;
+}
+
+TEST(AssetFiles, EveryFileIsThereInItsFormatAndNoOther)
+{
+    std::set<std::string> expected;
+    for (const AssetFile& file : Files)
+    {
+        expected.insert(file.path);
+        const std::string bytes = Bytes(Root / file.path);
+        ASSERT_GE(bytes.size(), 64u) << file.path;
+        switch (file.format)
+        {
+        case Format::Png:
+            EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << file.path;
+            EXPECT_EQ(bytes[25], 6) << file.path << ": RGBA";
+            EXPECT_EQ(bytes[24], 8) << file.path << ": 8 bits a channel";
+            break;
+        case Format::Bmp:
+            EXPECT_EQ(bytes.substr(0, 2), "BM") << file.path;
+            EXPECT_EQ(LittleEndian(bytes, 30, 4), 0u) << file.path << ": uncompressed";
+            EXPECT_TRUE(LittleEndian(bytes, 28, 2) == 24 || LittleEndian(bytes, 28, 2) == 32) << file.path;
+            break;
+        case Format::Wav:
+            EXPECT_EQ(bytes.substr(0, 4), "RIFF") << file.path;
+            EXPECT_EQ(bytes.substr(8, 4), "WAVE") << file.path;
+            break;
+        case Format::Ogg:
+            EXPECT_EQ(bytes.substr(0, 4), "OggS") << file.path;
+            EXPECT_EQ(bytes.substr(28, 7), "\x01vorbis") << file.path;
+            EXPECT_LE(bytes.size(), 2u * 1024 * 1024) << file.path;
+            break;
+        }
+    }
+    // Nothing else lies in the tree: a stray or misspelt file (a "palettes" for "Palettes") shows here.
+    std::vector<std::string> strays;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Root))
+    {
+        const std::string path = entry.path().lexically_relative(Root).generic_string();
+        if (entry.is_regular_file() && expected.count(path) == 0)
+            strays.push_back(path);
+    }
+    EXPECT_EQ(strays, std::vector<std::string>());
+}
+
+TEST(AssetFiles, WholePicturesHaveTheSizesTheScreensNeed)
+{
+    // Width and height as a pair, which the test output shows plainly.
+    const auto size = [](const char* path) {
+        const sf::Vector2u pixels = Picture(path).getSize();
+        return std::make_pair(pixels.x, pixels.y);
+    };
+    for (const char* background : {"images/backgrounds/start.png", "images/backgrounds/bg_sy_scores_bonus.bmp"})
+        EXPECT_EQ(size(background), std::make_pair(640u, 480u)) << background;
+    EXPECT_EQ(size("images/Palettes/palette.png"), std::make_pair(10u, 50u));
+    EXPECT_EQ(size("images/balles/balle.png"), std::make_pair(10u, 10u));
+    const auto [iconWidth, iconHeight] = size("images/icone.png");
+    EXPECT_EQ(iconWidth, iconHeight);
+    EXPECT_GE(iconWidth, 64u);
+}
+
+TEST(AssetFiles, SheetsCutIntoWholeCellsThatFitWhereTheyAreDrawn)
+{
+    struct Sheet
+    {
+        const char* path;
+        unsigned columns;
+        unsigned maxWidth;
+        unsigned maxHeight;
+    };
+    // Menu buttons at x 460, 40 apart: at most 180 wide to stay in the window, 36 high to leave a gap.
+    // Options rows at x 390, up to the volume bars at x 540. Volume bars at x 540.
+    const Sheet sheets[] = {
+        {"images/boutons/Bois1Joueur.png", 2, 180, 36},
+        {"images/boutons/Bois2Joueur.png", 2, 180, 36},
+        {"images/boutons/BoisOnline.png", 2, 180, 36},
+        {"images/boutons/BoisOptions.png", 2, 180, 36},
+        {"images/boutons/BoisOptControles.png", 2, 150, 36},
+        {"images/boutons/BoisOptMusique.png", 2, 150, 36},
+        {"images/boutons/BoisOptSon.png", 2, 150, 36},
+        {"images/boutons/BoisOptAntiCrenelage.png", 2, 150, 36},
+        {"images/boutons/BoisOptRetour.png", 2, 150, 36},
+        {"images/boutons/BoisOptVolume.png", 5, 100, 30},
+        {"images/boutons/BoisOptAntiCrenelageVal.png", 2, 640 - 561, 36},
+        {"images/boutons/BoisParamModif.png", 2, 640, 480},
+    };
+    for (const Sheet& sheet : sheets)
+    {
+        const sf::Image image = Picture(sheet.path);
+        EXPECT_GT(image.getSize().x, 0u) << sheet.path;
+        EXPECT_EQ(image.getSize().x % sheet.columns, 0u) << sheet.path;
+        const Cell cell = CellOf(image, sheet.columns);
+        EXPECT_LE(cell.width, sheet.maxWidth) << sheet.path;
+        EXPECT_LE(cell.height, sheet.maxHeight) << sheet.path;
+    }
+    // The anti-aliasing value, drawn at (561, 326), lies within the band of its row drawn at y 320.
+    const Cell row = CellOf(Picture("images/boutons/BoisOptAntiCrenelage.png"), 2);
+    const Cell value = CellOf(Picture("images/boutons/BoisOptAntiCrenelageVal.png"), 2);
+    EXPECT_LE(326 + value.height, 320 + row.height);
+}
+
+TEST(AssetFiles, HighlightedLooksStandOutAndVolumeLevelsRise)
+{
+    const char* const menuSheets[] = {
+        "images/boutons/Bois1Joueur.png",        "images/boutons/Bois2Joueur.png",    "images/boutons/BoisOnline.png",
+        "images/boutons/BoisOptions.png",        "images/boutons/BoisOptControles.png", "images/boutons/BoisOptMusique.png",
+        "images/boutons/BoisOptSon.png",         "images/boutons/BoisOptAntiCrenelage.png", "images/boutons/BoisOptRetour.png",
+        "images/boutons/BoisParamModif.png",
+    };
+    // The lit look is a lighter board: 20 levels of 255 brighter on average shows at a glance, while
+    // two boards of different grain differ by a few levels only.
+    for (const char* sheet : menuSheets)
+    {
+        const sf::Image image = Picture(sheet);
+        EXPECT_GT(std::fabs(CellBrightness(image, 2, 1) - CellBrightness(image, 2, 0)), 20.0) << sheet;
+    }
+    const sf::Image volume = Picture("images/boutons/BoisOptVolume.png");
+    for (unsigned column = 1; column < 5; ++column)
+        EXPECT_GT(CellBrightness(volume, 5, column), CellBrightness(volume, 5, column - 1) + 2.0) << column;
+}
+
+TEST(AssetFiles, SoundsHaveTheirLengthsAndSoundClean)
+{
+    struct Sound
+    {
+        const char* path;
+        double minSeconds;
+        double maxSeconds;
+    };
+    const Sound sounds[] = {
+        {"effect/menu.wav", 0.01, 0.1},
+        {"effect/begin.wav", 0.5, 1.5},
+        {"music/menu.ogg", 90.0, 600.0},
+        {"music/battle.ogg", 120.0, 600.0},
+    };
+    const int minusOneDecibel = static_cast<int>(FullScale * std::pow(10.0, -1.0 / 20.0));
+    for (const Sound& sound : sounds)
+    {
+        const Samples samples = ReadSamples(sound.path);
+        ASSERT_GT(samples.values.size(), 0u) << sound.path;
+        const std::size_t frames = samples.values.size() / samples.channels;
+        const double seconds = static_cast<double>(frames) / samples.rate;
+        EXPECT_GE(seconds, sound.minSeconds) << sound.path;
+        EXPECT_LE(seconds, sound.maxSeconds) << sound.path;
+
+        const int peak = Peak(samples.values.begin(), samples.values.end());
+        EXPECT_LE(peak, minusOneDecibel) << sound.path << ": clips";
+        EXPECT_GT(peak, static_cast<int>(FullScale / 100)) << sound.path << ": silent";
+
+        double sum = 0.0;
+        for (const sf::Int16 value : samples.values)
+            sum += value;
+        EXPECT_LT(std::fabs(sum / static_cast<double>(samples.values.size())) / FullScale, 0.001) << sound.path << ": offset";
+
+        // Starting or stopping away from zero clicks: the first 0.1 ms and the last millisecond stay near silence.
+        const auto head = static_cast<std::ptrdiff_t>(samples.rate / 10000 * samples.channels);
+        const auto tail = static_cast<std::ptrdiff_t>(samples.rate / 1000 * samples.channels);
+        EXPECT_LE(Peak(samples.values.begin(), samples.values.begin() + head), FullScale / 100) << sound.path << ": start";
+        EXPECT_LE(Peak(samples.values.end() - tail, samples.values.end()), FullScale / 100) << sound.path << ": end";
+    }
+}
+
+TEST(AssetFiles, TheGameCanOpenEverySound)
+{
+    for (const char* effect : {"effect/menu.wav", "effect/begin.wav"})
+    {
+        sf::SoundBuffer buffer;
+        EXPECT_TRUE(buffer.loadFromFile((Root / effect).string())) << effect;
+    }
+    for (const char* music : {"music/menu.ogg", "music/battle.ogg"})
+    {
+        sf::Music stream;
+        EXPECT_TRUE(stream.openFromFile((Root / music).string())) << music;
+    }
+}

@@ -1,0 +1,10 @@
+#ifndef TAVORIN_TOOLS_PICTURES_HPP
+#define TAVORIN_TOOLS_PICTURES_HPP
+
+#include <filesystem>
+
+/// \brief Paints the game's seventeen pictures into their files below the asset root; false when a
+/// typeface is missing or a file could not be written (each failure is reported).
+bool MakePictures(const std::filesystem::path& root);
+
+#endif
