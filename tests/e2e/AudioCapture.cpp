@@ -91,6 +91,19 @@ double AudioCapture::ToneLevel(double frequency, std::size_t from, std::size_t t
     return strongest;
 }
 
+double AudioCapture::SoundLevel(std::size_t from, std::size_t to) const
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    const std::size_t end = std::min(to, timeline.size());
+    if (from >= end)
+        return 0.0;
+    double power = 0.0;
+    for (std::size_t i = from; i < end; ++i)
+        power += static_cast<double>(timeline[i]) * static_cast<double>(timeline[i]);
+    // A sine of amplitude A has a mean power of A * A / 2.
+    return std::sqrt(2.0 * power / static_cast<double>(end - from));
+}
+
 double AudioCapture::LatestToneLevel(double frequency) const
 {
     const std::lock_guard<std::mutex> lock(mutex);

@@ -54,6 +54,10 @@ public:
     /// \brief The strongest level of the tone over the windows that lie within [from, to); 0 if none does.
     double ToneLevel(double frequency, std::size_t from, std::size_t to) const;
 
+    /// \brief The level of everything heard within [from, to), whatever its pitch: the amplitude of a sine of
+    /// the same mean power, so AudibleLevel applies; 0 if nothing of that stretch has been captured yet.
+    double SoundLevel(std::size_t from, std::size_t to) const;
+
     /// \brief Waits until the tone is heard in a window that starts at or after since.
     ::testing::AssertionResult WaitForTone(double frequency, std::size_t since,
                                            std::chrono::milliseconds timeout) const;

@@ -33,6 +33,11 @@ GameSession::GameSession(Assets assets)
 {
 }
 
+GameSession::GameSession(const std::filesystem::path& ressources) : GameSession(Assets::None)
+{
+    std::filesystem::copy(ressources, directory / "ressources", std::filesystem::copy_options::recursive);
+}
+
 GameSession::~GameSession()
 {
     game.reset();

@@ -46,6 +46,9 @@ public:
     /// \brief Makes the scratch directory (with the assets asked for), starts the X server and the capture.
     explicit GameSession(Assets assets = Assets::Fixture);
 
+    /// \brief Like GameSession(Assets::None), then copies the tree at ressources as the directory's "ressources/".
+    explicit GameSession(const std::filesystem::path& ressources);
+
     /// \brief Ends the game if it still runs, then the capture and the X server.
     ~GameSession();
 

@@ -1,0 +1,264 @@
+#include "GameSession.hpp"
+#include "Poll.hpp"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The game started from a copy of the repository's own "ressources/", with its real pictures, sounds
+// and music. Every screen must show exactly its background with its elements drawn over it, as this
+// test composes them itself from the same files, and the music must be heard.
+//
+// The frames that pass are the game's screenshots: the test keeps them in the game's scratch
+// directory and, after a passing run, copies them into the directory that TAVORIN_SCREENSHOTS
+// names, if it is set (tools/take-screenshots does that for docs/screenshots/).
+
+namespace
+{
+constexpr auto Patience = GameSession::Patience;
+
+const char* const MenuBackground = "images/backgrounds/start.png";
+const char* const MatchBackground = "images/backgrounds/bg_sy_scores_bonus.bmp";
+const char* const PaddlePicture = "images/Palettes/palette.png";
+const char* const BallPicture = "images/balles/balle.png";
+const char* const VolumeBar = "images/boutons/BoisOptVolume.png";
+const char* const BeginSound = "effect/begin.wav";
+
+// The menu buttons from top to bottom, highlighted as 1 to 4, 40 pixels apart.
+const char* const MenuButtons[] = {"images/boutons/Bois1Joueur.png", "images/boutons/Bois2Joueur.png",
+                                   "images/boutons/BoisOnline.png", "images/boutons/BoisOptions.png"};
+const sf::Vector2i FirstButton(460, 250);
+constexpr int ButtonSpacing = 40;
+
+const sf::Vector2i LeftPaddleStart(5, 215);
+const sf::Vector2i RightPaddleStart(625, 215);
+const sf::Vector2i BallStart(320, 240);
+// How far the ball has flown when the match's screenshot is taken: well away from its start and
+// still short of the right paddle.
+constexpr int BallFlight = 100;
+
+const char* const MenuShot = "menu.png";
+const char* const OptionsShot = "options.png";
+const char* const MatchShot = "match.png";
+const char* const BackOnMenuFrame = "menu-again.png";
+
+sf::Image Picture(const std::string& path)
+{
+    sf::Image picture;
+    if (!picture.loadFromFile((std::filesystem::path(TAVORIN_RESSOURCES) / path).string()))
+        throw std::runtime_error("cannot read ressources/" + path);
+    return picture;
+}
+
+// One cell of a one-row sheet drawn at whole-pixel coordinates; a picture shown whole has one column.
+struct Element
+{
+    const char* path;
+    unsigned columns;
+    unsigned column;
+    sf::Vector2i position;
+};
+
+sf::Uint8 Blend(sf::Uint8 over, sf::Uint8 under, sf::Uint8 alpha)
+{
+    return static_cast<sf::Uint8>(std::lround((over * alpha + under * (255 - alpha)) / 255.0));
+}
+
+// What the window should show: the background with the elements blended over it in turn. At
+// whole-pixel positions and scale 1, smoothing gives back each pixel of a picture as it is.
+sf::Image Compose(const char* background, const std::vector<Element>& elements)
+{
+    sf::Image frame = Picture(background);
+    for (const Element& element : elements)
+    {
+        const sf::Image sheet = Picture(element.path);
+        const unsigned width = sheet.getSize().x / element.columns;
+        for (unsigned y = 0; y < sheet.getSize().y; ++y)
+            for (unsigned x = 0; x < width; ++x)
+            {
+                const sf::Color over = sheet.getPixel(width * element.column + x, y);
+                const unsigned frameX = static_cast<unsigned>(element.position.x) + x;
+                const unsigned frameY = static_cast<unsigned>(element.position.y) + y;
+                const sf::Color under = frame.getPixel(frameX, frameY);
+                frame.setPixel(frameX, frameY,
+                               sf::Color(Blend(over.r, under.r, over.a), Blend(over.g, under.g, over.a),
+                                         Blend(over.b, under.b, over.a)));
+            }
+    }
+    return frame;
+}
+
+// The main menu with the highlight on the given button.
+sf::Image Menu(unsigned highlighted)
+{
+    std::vector<Element> buttons;
+    for (unsigned button = 1; button <= 4; ++button)
+        buttons.push_back({MenuButtons[button - 1], 2, button == highlighted ? 1U : 0U,
+                           FirstButton + sf::Vector2i(0, ButtonSpacing * static_cast<int>(button - 1))});
+    return Compose(MenuBackground, buttons);
+}
+
+// A fresh options screen: Controls highlighted, anti-aliasing level 8 and both volumes full.
+sf::Image FreshOptions()
+{
+    return Compose(MenuBackground, {{"images/boutons/BoisOptControles.png", 2, 1, {390, 200}},
+                                    {"images/boutons/BoisOptMusique.png", 2, 0, {390, 240}},
+                                    {"images/boutons/BoisOptSon.png", 2, 0, {390, 280}},
+                                    {"images/boutons/BoisOptAntiCrenelage.png", 2, 0, {390, 320}},
+                                    {"images/boutons/BoisOptRetour.png", 2, 0, {390, 360}},
+                                    {"images/boutons/BoisOptAntiCrenelageVal.png", 2, 0, {561, 326}},
+                                    {VolumeBar, 5, 4, {540, 240}},
+                                    {VolumeBar, 5, 4, {540, 280}}});
+}
+
+// Both paddles of the match at their start.
+std::vector<Element> Paddles()
+{
+    return {{PaddlePicture, 1, 0, LeftPaddleStart}, {PaddlePicture, 1, 0, RightPaddleStart}};
+}
+
+// The box around every pixel of the frame that differs from the expected picture by more than the
+// renderer's rounding: empty if the frame is the picture, the whole picture if the window has gone.
+sf::IntRect DifferingBox(const sf::Image& frame, const sf::Image& expected)
+{
+    const sf::Vector2u size = expected.getSize();
+    if (frame.getSize() != size)
+        return sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    sf::Vector2u low = size;
+    sf::Vector2u high(0, 0);
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x)
+            if (!ShowsColour(frame.getPixel(x, y), expected.getPixel(x, y)))
+            {
+                low = sf::Vector2u(std::min(low.x, x), std::min(low.y, y));
+                high = sf::Vector2u(std::max(high.x, x + 1), std::max(high.y, y + 1));
+            }
+    if (high.x == 0)
+        return sf::IntRect();
+    return sf::IntRect(sf::Vector2i(low), sf::Vector2i(high - low));
+}
+
+std::string Describe(const sf::IntRect& box)
+{
+    return "x " + std::to_string(box.left) + " to " + std::to_string(box.left + box.width - 1) + ", y " +
+           std::to_string(box.top) + " to " + std::to_string(box.top + box.height - 1);
+}
+
+::testing::AssertionResult Shows(const sf::Image& frame, const sf::Image& expected)
+{
+    const sf::IntRect box = DifferingBox(frame, expected);
+    if (box.width == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the frame differs from the expected picture within " << Describe(box);
+}
+
+// Reads frames until one meets the condition; returns the last one read.
+template <typename Condition>
+sf::Image WaitForFrame(GameSession& session, Condition condition)
+{
+    sf::Image frame;
+    PollUntil(Patience, [&] {
+        frame = session.Window().Capture();
+        return condition(frame);
+    });
+    return frame;
+}
+
+// Saves a frame in the game's scratch directory, where it stays if the test fails.
+void Keep(const GameSession& session, const sf::Image& frame, const char* name)
+{
+    EXPECT_TRUE(frame.saveToFile((session.Directory() / name).string())) << name;
+}
+
+// Waits for the window to show exactly the expected picture and keeps that frame under the given
+// name; if it never does, the last frame read is kept, to look at.
+::testing::AssertionResult WaitForScreen(GameSession& session, const sf::Image& expected, const char* name)
+{
+    const sf::Image frame = WaitForFrame(session, [&](const sf::Image& f) { return bool(Shows(f, expected)); });
+    Keep(session, frame, name);
+    return Shows(frame, expected) << " (" << name << ")";
+}
+
+// Whether everything heard over one second from the given position is clearly more than silence.
+::testing::AssertionResult HeardForASecond(GameSession& session, std::size_t from)
+{
+    const std::size_t to = from + AudioCapture::SampleRate;
+    if (!session.Audio().WaitForPosition(to, Patience))
+        return ::testing::AssertionFailure() << "the sound stopped running";
+    const double level = session.Audio().SoundLevel(from, to);
+    if (level >= AudioCapture::AudibleLevel)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "level " << level << " from sample " << from;
+}
+
+// After a passing run, the kept frames become the screenshots in the directory that
+// TAVORIN_SCREENSHOTS names, if it is set.
+void PublishScreenshots(const GameSession& session)
+{
+    const char* const target = std::getenv("TAVORIN_SCREENSHOTS");
+    if (target == nullptr || ::testing::Test::HasFailure())
+        return;
+    for (const char* name : {MenuShot, OptionsShot, MatchShot})
+        std::filesystem::copy_file(session.Directory() / name, std::filesystem::path(target) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+}
+
+TEST(OwnAssetsEndToEnd, MenuOptionsAndMatchShowTheirPicturesAndPlayTheirMusicWithNothingReported)
+{
+    GameSession session{std::filesystem::path(TAVORIN_RESSOURCES)};
+    session.Start();
+
+    // The menu, its first button highlighted, and its music: nothing else plays before a key.
+    ASSERT_TRUE(WaitForScreen(session, Menu(1), MenuShot));
+    EXPECT_TRUE(HeardForASecond(session, session.Audio().Mark()));
+
+    // Options from the menu's last button; then back to the menu from its Back row.
+    session.Display().TapKeys({XK_Down, XK_Down, XK_Down, XK_Return});
+    ASSERT_TRUE(WaitForScreen(session, FreshOptions(), OptionsShot));
+    session.Display().TapKeys({XK_Up, XK_Return});
+    ASSERT_TRUE(WaitForScreen(session, Menu(1), BackOnMenuFrame));
+
+    // A one-player match, shot once the ball has flown a way from its start: everything but the
+    // ball must be the table and the paddles at their start, and the ball its own picture.
+    const std::size_t matchMark = session.Audio().Mark();
+    session.Display().TapKeys({XK_Return});
+    const sf::Image table = Compose(MatchBackground, Paddles());
+    const sf::Vector2u ballSize = Picture(BallPicture).getSize();
+    sf::IntRect ball;
+    const sf::Image frame = WaitForFrame(session, [&](const sf::Image& f) {
+        ball = DifferingBox(f, table);
+        return ball.width == static_cast<int>(ballSize.x) && ball.height == static_cast<int>(ballSize.y) &&
+               ball.left >= BallStart.x + BallFlight;
+    });
+    Keep(session, frame, MatchShot);
+    ASSERT_EQ(ball.width, static_cast<int>(ballSize.x)) << "the frame differs from the table within " << Describe(ball);
+    ASSERT_EQ(ball.height, static_cast<int>(ballSize.y)) << Describe(ball);
+    EXPECT_GE(ball.left, BallStart.x + BallFlight);
+    EXPECT_EQ(ball.top, BallStart.y) << "the first ball flies level";
+    std::vector<Element> elements = Paddles();
+    elements.push_back({BallPicture, 1, 0, {ball.left, ball.top}});
+    EXPECT_TRUE(Shows(frame, Compose(MatchBackground, elements)));
+
+    // Once the begin sound is over, the battle music alone is heard.
+    sf::InputSoundFile begin;
+    ASSERT_TRUE(begin.openFromFile((std::filesystem::path(TAVORIN_RESSOURCES) / BeginSound).string()));
+    const auto afterBegin = static_cast<std::size_t>((begin.getDuration().asSeconds() + 0.5f) * AudioCapture::SampleRate);
+    EXPECT_TRUE(HeardForASecond(session, matchMark + afterBegin));
+
+    session.Window().Close();
+    EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
+    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+    PublishScreenshots(session);
+}
