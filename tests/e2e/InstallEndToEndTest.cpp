@@ -89,11 +89,31 @@ bool HasOwnAssets()
     return fs::exists(SourceDirectory / "ressources");
 }
 
-void LayStandInAssets(const fs::path& dataFolder)
+// The fixture tree laid into an installed data folder; it goes when this goes, together with every
+// folder made for it, so that it leaves nothing behind in a system folder.
+class StandInAssets
 {
-    fs::create_directories(dataFolder);
-    FixtureAssets::CopyInto(dataFolder);
-}
+public:
+    explicit StandInAssets(const fs::path& dataFolder) : made(dataFolder / "ressources")
+    {
+        for (fs::path folder = dataFolder; !fs::exists(folder); folder = folder.parent_path())
+            made = folder;
+        fs::create_directories(dataFolder);
+        FixtureAssets::CopyInto(dataFolder);
+    }
+
+    ~StandInAssets()
+    {
+        std::error_code ignored;
+        fs::remove_all(made, ignored);
+    }
+
+    StandInAssets(const StandInAssets&) = delete;
+    StandInAssets& operator=(const StandInAssets&) = delete;
+
+private:
+    fs::path made;
+};
 
 // The keys of a launcher's [Desktop Entry] group.
 std::map<std::string, std::string> ReadLauncher(const fs::path& file)
@@ -140,6 +160,16 @@ void ExpectIconInstalled(const fs::path& prefix, std::map<std::string, std::stri
     const fs::path themed = prefix / "share/icons/hicolor" / size / "apps" / (launcher["Icon"] + ".png");
     EXPECT_TRUE(fs::exists(themed)) << themed;
     EXPECT_TRUE(ReadFile(themed) == ReadFile(picture)) << themed << " is not " << picture;
+}
+
+// The repository's own assets are installed with the icon in the theme; without them, the fixture
+// tree stands in for them in the data folder while the result is held.
+std::optional<StandInAssets> CheckAssets(const fs::path& prefix, const std::map<std::string, std::string>& launcher)
+{
+    if (!HasOwnAssets())
+        return std::optional<StandInAssets>(std::in_place, DataFolder(prefix));
+    ExpectIconInstalled(prefix, launcher);
+    return std::nullopt;
 }
 
 // The menu's background as the installed picture has it.
@@ -195,20 +225,16 @@ bool IsPackageInstalled(const GameSession& session)
 }
 
 // Uninstalls the package when it goes, also when the test fails half-way, so that no test leaves
-// a game installed: first the stand-in assets, which the package does not own, then the package.
+// a game installed.
 class PackageRemoval
 {
 public:
-    PackageRemoval(const GameSession& logsIn, fs::path installedDataFolder)
-        : session(logsIn), dataFolder(std::move(installedDataFolder))
+    explicit PackageRemoval(const GameSession& logsIn) : session(logsIn)
     {
     }
 
     ~PackageRemoval()
     {
-        std::error_code ignored;
-        if (!HasOwnAssets())
-            fs::remove_all(dataFolder, ignored);
         RunTool(session, {"dpkg", "--remove", PackageName}, "dpkg-remove.txt");
     }
 
@@ -217,7 +243,6 @@ public:
 
 private:
     const GameSession& session;
-    fs::path dataFolder;
 };
 }
 
@@ -233,10 +258,7 @@ TEST(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMe
     EXPECT_EQ(FilesBelow(prefix), std::set<std::string>(manifest.begin(), manifest.end()));
 
     const std::map<std::string, std::string> launcher = CheckedLauncher(session, prefix);
-    if (HasOwnAssets())
-        ExpectIconInstalled(prefix, launcher);
-    else
-        LayStandInAssets(DataFolder(prefix));
+    std::optional<StandInAssets> standIn = CheckAssets(prefix, launcher);
     PlayFromLauncher(session, launcher);
 }
 
@@ -262,7 +284,7 @@ TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndU
     ASSERT_EQ(debs.size(), 1U);
 
     ASSERT_TRUE(Succeeded(RunTool(session, {"dpkg", "--install", debs.front().string()}, "dpkg-install.txt")));
-    std::optional<PackageRemoval> removal(std::in_place, session, DataFolder(PackagePrefix));
+    std::optional<PackageRemoval> removal(std::in_place, session);
 
     const std::map<std::string, std::string> launcher = CheckedLauncher(session, PackagePrefix);
     std::vector<fs::path> packageFiles;
@@ -271,12 +293,10 @@ TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndU
             packageFiles.push_back(line);
     EXPECT_FALSE(packageFiles.empty());
 
-    if (HasOwnAssets())
-        ExpectIconInstalled(PackagePrefix, launcher);
-    else
-        LayStandInAssets(DataFolder(PackagePrefix));
+    std::optional<StandInAssets> standIn = CheckAssets(PackagePrefix, launcher);
     PlayFromLauncher(session, launcher);
 
+    standIn.reset();
     removal.reset();
     EXPECT_FALSE(IsPackageInstalled(session)) << ReadFile(session.Directory() / "dpkg-remove.txt");
     for (const fs::path& file : packageFiles)
