@@ -57,6 +57,11 @@ const std::filesystem::path& GameSession::Directory() const
 
 void GameSession::Start()
 {
+    Start({TAVORIN_GAME_BINARY}, directory);
+}
+
+void GameSession::Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory)
+{
     if (game && game->IsRunning())
         throw std::logic_error("the game is already running");
     window.reset();
@@ -67,8 +72,8 @@ void GameSession::Start()
         throw std::runtime_error("the previous game's window is still there");
     std::vector<std::string> environment = audio.Environment();
     environment.push_back("DISPLAY=" + display.Name());
-    game = std::make_unique<ChildProcess>(ChildProcess::Launch{{TAVORIN_GAME_BINARY},
-                                                               directory,
+    game = std::make_unique<ChildProcess>(ChildProcess::Launch{command,
+                                                               workingDirectory,
                                                                environment,
                                                                directory / "game-stdout.txt",
                                                                directory / "game-stderr.txt"});

@@ -61,6 +61,9 @@ public:
     /// \brief Starts the game and waits until its window is shown with the focus; throws if it never is.
     void Start();
 
+    /// \brief Starts command in workingDirectory instead of the built game in Directory(), as Start does.
+    void Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory);
+
     /// \brief The X server: keys.
     VirtualDisplay& Display();
 

@@ -171,3 +171,14 @@ void GameWindow::Close() const
 GameWindow::GameWindow(const VirtualDisplay& shownOn, unsigned long id) : display(&shownOn), window(id)
 {
 }
+
+std::string GameWindow::ClassName() const
+{
+    XClassHint hint{};
+    if (XGetClassHint(display->Connection(), window, &hint) == 0)
+        return "";
+    const std::string name = hint.res_class != nullptr ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 class VirtualDisplay;
@@ -44,6 +45,9 @@ public:
 
     /// \brief Asks the game to close its window, as the close button of a window manager does.
     void Close() const;
+
+    /// \brief The class that the window gives window managers (WM_CLASS), which a launcher's StartupWMClass names.
+    std::string ClassName() const;
 
 private:
     GameWindow(const VirtualDisplay& shownOn, unsigned long id);

@@ -1,0 +1,305 @@
+#include "FixtureAssets.hpp"
+#include "GameSession.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+const fs::path SourceDirectory(TAVORIN_SOURCE_DIR);
+const fs::path BuildDirectory(TAVORIN_BUILD_DIR);
+const std::string AppId(TAVORIN_APP_ID);
+const std::string PackageName = "tavorin";
+const fs::path PackagePrefix = "/usr";
+
+constexpr auto Patience = GameSession::Patience;
+
+// Installing, packing and the package manager's triggers take seconds; this allows for a loaded machine.
+constexpr std::chrono::milliseconds ToolTimeout(180000);
+
+// Points of the menu where its background shows: left of the buttons, which stand from x = 460 on.
+const sf::Vector2u BackgroundPoints[] = {{40, 40}, {320, 120}, {100, 300}, {400, 440}};
+
+// A tool run to its end, in the session's directory.
+struct ToolRun
+{
+    std::string command;
+    std::string status;
+    std::string output;  ///< standard output and error together
+};
+
+ToolRun RunTool(const GameSession& session, const std::vector<std::string>& command, const std::string& logName)
+{
+    const fs::path log = session.Directory() / logName;
+    ChildProcess tool(ChildProcess::Launch{command, session.Directory(), {}, log, log});
+    ToolRun run;
+    for (const std::string& word : command)
+        run.command += word + " ";
+    run.status = tool.WaitForExit(ToolTimeout);
+    run.output = tool.Output();
+    return run;
+}
+
+::testing::AssertionResult Succeeded(const ToolRun& run)
+{
+    if (run.status == "exit status 0")
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << run.command << "ended with " << run.status << ":\n" << run.output;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Where an install into prefix puts the game's pictures and sounds.
+fs::path DataFolder(const fs::path& prefix)
+{
+    return prefix / "share/games/tavorin";
+}
+
+// Whether the repository has the game's own asset tree. Until it has, nothing is installed into the
+// data folder, and the fixture tree stands in there so that the installed game has pictures to draw.
+bool HasOwnAssets()
+{
+    return fs::exists(SourceDirectory / "ressources");
+}
+
+// The fixture tree laid into an installed data folder; it goes when this goes, together with every
+// folder made for it, so that it leaves nothing behind in a system folder.
+class StandInAssets
+{
+public:
+    explicit StandInAssets(const fs::path& dataFolder) : made(dataFolder / "ressources")
+    {
+        for (fs::path folder = dataFolder; !fs::exists(folder); folder = folder.parent_path())
+            made = folder;
+        fs::create_directories(dataFolder);
+        FixtureAssets::CopyInto(dataFolder);
+    }
+
+    ~StandInAssets()
+    {
+        std::error_code ignored;
+        fs::remove_all(made, ignored);
+    }
+
+    StandInAssets(const StandInAssets&) = delete;
+    StandInAssets& operator=(const StandInAssets&) = delete;
+
+private:
+    fs::path made;
+};
+
+// The keys of a launcher's [Desktop Entry] group.
+std::map<std::string, std::string> ReadLauncher(const fs::path& file)
+{
+    std::map<std::string, std::string> keys;
+    std::string group;
+    for (const std::string& line : Lines(ReadFile(file)))
+    {
+        const std::size_t equals = line.find('=');
+        if (!line.empty() && line.front() == '[')
+            group = line;
+        else if (group == "[Desktop Entry]" && equals != std::string::npos && line.front() != '#')
+            keys[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return keys;
+}
+
+// The installed launcher and metainfo below prefix, checked with the desktop's own validators; the
+// launcher must start the game of that prefix in its data folder. Returns the launcher's keys.
+std::map<std::string, std::string> CheckedLauncher(const GameSession& session, const fs::path& prefix)
+{
+    const fs::path launcher = prefix / "share/applications" / (AppId + ".desktop");
+    const fs::path metainfo = prefix / "share/metainfo" / (AppId + ".metainfo.xml");
+    // desktop-file-validate succeeds on warnings too, so a clean launcher is one it says nothing about.
+    const ToolRun desktopCheck = RunTool(session, {"desktop-file-validate", launcher.string()}, "desktop-file-validate.txt");
+    EXPECT_TRUE(Succeeded(desktopCheck));
+    EXPECT_EQ(desktopCheck.output, "");
+    EXPECT_TRUE(Succeeded(RunTool(session, {"appstreamcli", "validate", "--no-net", metainfo.string()}, "appstreamcli.txt")));
+
+    std::map<std::string, std::string> keys = ReadLauncher(launcher);
+    EXPECT_EQ(keys["Exec"], (prefix / "games/tavorin").string());
+    EXPECT_EQ(keys["Path"], DataFolder(prefix).string());
+    return keys;
+}
+
+// The icon in the hicolor theme, under the launcher's icon name: the game's own icon picture, in the
+// folder of its size.
+void ExpectIconInstalled(const fs::path& prefix, std::map<std::string, std::string> launcher)
+{
+    const fs::path picture = DataFolder(prefix) / FixtureAssets::Icon.path;
+    sf::Image icon;
+    ASSERT_TRUE(icon.loadFromFile(picture.string()));
+    const std::string size = std::to_string(icon.getSize().x) + "x" + std::to_string(icon.getSize().y);
+    const fs::path themed = prefix / "share/icons/hicolor" / size / "apps" / (launcher["Icon"] + ".png");
+    EXPECT_TRUE(fs::exists(themed)) << themed;
+    EXPECT_TRUE(ReadFile(themed) == ReadFile(picture)) << themed << " is not " << picture;
+}
+
+// The repository's own assets are installed with the icon in the theme; without them, the fixture
+// tree stands in for them in the data folder while the result is held.
+std::optional<StandInAssets> CheckAssets(const fs::path& prefix, const std::map<std::string, std::string>& launcher)
+{
+    if (!HasOwnAssets())
+        return std::optional<StandInAssets>(std::in_place, DataFolder(prefix));
+    ExpectIconInstalled(prefix, launcher);
+    return std::nullopt;
+}
+
+// The menu's background as the installed picture has it.
+std::vector<ExpectedPixel> BackgroundAsInstalled(const fs::path& dataFolder)
+{
+    sf::Image background;
+    std::vector<ExpectedPixel> pixels;
+    if (!background.loadFromFile((dataFolder / FixtureAssets::MenuBackground.path).string()))
+    {
+        ADD_FAILURE() << "no menu background in " << dataFolder;
+        return pixels;
+    }
+    for (const sf::Vector2u point : BackgroundPoints)
+        if (point.x < background.getSize().x && point.y < background.getSize().y)
+            pixels.push_back({static_cast<int>(point.x), static_cast<int>(point.y), background.getPixel(point.x, point.y)});
+    return pixels;
+}
+
+// Starts the game as its launcher does, the Exec command in the Path folder, and sees the menu drawn
+// from the installed pictures, in a window of the launcher's class, with nothing to report; then
+// closes it.
+void PlayFromLauncher(GameSession& session, std::map<std::string, std::string> launcher)
+{
+    // Our launcher's Exec is a plain command line: no quoting and no field codes.
+    std::vector<std::string> command;
+    std::istringstream words(launcher["Exec"]);
+    for (std::string word; words >> word;)
+        command.push_back(word);
+    ASSERT_FALSE(command.empty());
+
+    session.Start(command, launcher["Path"]);
+    EXPECT_TRUE(session.Window().WaitForPixels(BackgroundAsInstalled(launcher["Path"]), Patience));
+    EXPECT_EQ(session.Window().ClassName(), launcher["StartupWMClass"]);
+    session.Window().Close();
+    EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
+    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+}
+
+// Every file below folder.
+std::set<std::string> FilesBelow(const fs::path& folder)
+{
+    std::set<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_directory())
+            files.insert(entry.path().string());
+    return files;
+}
+
+bool IsPackageInstalled(const GameSession& session)
+{
+    const ToolRun query = RunTool(session, {"dpkg-query", "-W", "-f=${Status}", PackageName}, "dpkg-query.txt");
+    return query.output == "install ok installed";
+}
+
+// Uninstalls the package when it goes, also when the test fails half-way, so that no test leaves
+// a game installed.
+class PackageRemoval
+{
+public:
+    explicit PackageRemoval(const GameSession& logsIn) : session(logsIn)
+    {
+    }
+
+    ~PackageRemoval()
+    {
+        RunTool(session, {"dpkg", "--remove", PackageName}, "dpkg-remove.txt");
+    }
+
+    PackageRemoval(const PackageRemoval&) = delete;
+    PackageRemoval& operator=(const PackageRemoval&) = delete;
+
+private:
+    const GameSession& session;
+};
+}
+
+TEST(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMenu)
+{
+    GameSession session(GameSession::Assets::None);
+    const fs::path prefix = session.Directory() / "prefix";
+    ASSERT_TRUE(Succeeded(RunTool(
+        session, {TAVORIN_CMAKE, "--install", BuildDirectory.string(), "--prefix", prefix.string()}, "install.txt")));
+
+    // Uninstalling removes what the install manifest lists: every file that was installed.
+    const std::vector<std::string> manifest = Lines(ReadFile(BuildDirectory / "install_manifest.txt"));
+    EXPECT_EQ(FilesBelow(prefix), std::set<std::string>(manifest.begin(), manifest.end()));
+
+    const std::map<std::string, std::string> launcher = CheckedLauncher(session, prefix);
+    std::optional<StandInAssets> standIn = CheckAssets(prefix, launcher);
+    PlayFromLauncher(session, launcher);
+}
+
+TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndUninstallsWithoutATrace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "installing a Debian package takes root";
+    GameSession session(GameSession::Assets::None);
+    if (!Succeeded(RunTool(session, {"dpkg", "--version"}, "dpkg-version.txt")))
+        GTEST_SKIP() << "dpkg is not available here";
+    if (IsPackageInstalled(session))
+        GTEST_SKIP() << "a " << PackageName << " package is installed already, and this test leaves it alone";
+
+    const fs::path packages = session.Directory() / "packages";
+    ASSERT_TRUE(Succeeded(RunTool(session,
+                                  {TAVORIN_CPACK, "-G", "DEB", "--config",
+                                   (BuildDirectory / "CPackConfig.cmake").string(), "-B", packages.string()},
+                                  "cpack.txt")));
+    std::vector<fs::path> debs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(packages))
+        if (entry.path().extension() == ".deb")
+            debs.push_back(entry.path());
+    ASSERT_EQ(debs.size(), 1U);
+
+    ASSERT_TRUE(Succeeded(RunTool(session, {"dpkg", "--install", debs.front().string()}, "dpkg-install.txt")));
+    std::optional<PackageRemoval> removal(std::in_place, session);
+
+    const std::map<std::string, std::string> launcher = CheckedLauncher(session, PackagePrefix);
+    std::vector<fs::path> packageFiles;
+    for (const std::string& line : Lines(RunTool(session, {"dpkg", "--listfiles", PackageName}, "dpkg-list.txt").output))
+        if (!line.empty() && line.front() == '/' && !fs::is_directory(line))
+            packageFiles.push_back(line);
+    EXPECT_FALSE(packageFiles.empty());
+
+    std::optional<StandInAssets> standIn = CheckAssets(PackagePrefix, launcher);
+    PlayFromLauncher(session, launcher);
+
+    standIn.reset();
+    removal.reset();
+    EXPECT_FALSE(IsPackageInstalled(session)) << ReadFile(session.Directory() / "dpkg-remove.txt");
+    for (const fs::path& file : packageFiles)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_FALSE(fs::exists(DataFolder(PackagePrefix)));
+}
