@@ -12,14 +12,14 @@ class Lettering;
 
 // The pictures drawn over the backgrounds: the menus' sheets, the paddle, the ball, and the icon.
 
-/// Cell of a main menu button: the four buttons stand 40 pixels apart from x 460 to the window's edge.
-const sf::Vector2u ButtonCell{176, 34};
-/// Cell of an options row: the rows start at x 390 and end where the volume bars begin.
-const sf::Vector2u RowCell{146, 34};
-/// Cell of the volume bar, which stands in the column from x 540 to the window's edge.
-const sf::Vector2u VolumeCell{100, 30};
-/// Cell of the anti-aliasing value, centred in the same column inside its row.
-const sf::Vector2u ValueCell{58, 24};
+/// Cell of a main menu button: the four buttons stand 40 pixels apart from x 460, clear of the window's edge.
+const sf::Vector2u ButtonCell{164, 34};
+/// Cell of an options row: the rows start at x 390 and end clear of the volume bars at x 540.
+const sf::Vector2u RowCell{138, 34};
+/// Cell of the volume bar, which stands in the column from x 540, clear of the window's edge.
+const sf::Vector2u VolumeCell{88, 30};
+/// Cell of the anti-aliasing value at x 561: centred under the volume bars, inside its row's band.
+const sf::Vector2u ValueCell{46, 24};
 /// Cell of the spare setting arrows.
 const sf::Vector2u ArrowsCell{60, 24};
 
