@@ -69,10 +69,11 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask)
     return static_cast<std::uint8_t>((pixel & mask) >> shift);
 }
 
-bool IsClose(sf::Color actual, sf::Color expected)
+sf::Color ColourOf(XImage* image, int x, int y)
 {
-    return std::abs(actual.r - expected.r) <= ColourTolerance && std::abs(actual.g - expected.g) <= ColourTolerance &&
-           std::abs(actual.b - expected.b) <= ColourTolerance;
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return sf::Color(Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                     Channel(pixel, image->blue_mask));
 }
 
 std::string Describe(sf::Color colour)
@@ -96,17 +97,42 @@ bool GameWindow::IsReady() const
     return IsShown(connection, window) && HasFocus(connection, window);
 }
 
+bool GameWindow::Shows(sf::Color actual, sf::Color expected)
+{
+    return std::abs(actual.r - expected.r) <= ColourTolerance && std::abs(actual.g - expected.g) <= ColourTolerance &&
+           std::abs(actual.b - expected.b) <= ColourTolerance;
+}
+
 sf::Color GameWindow::PixelAt(int x, int y) const
 {
     XImage* image = XGetImage(display->Connection(), window, x, y, 1, 1, ~0UL, ZPixmap);
     // A window that has gone shows nothing.
     if (image == nullptr)
         return sf::Color::Transparent;
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    const sf::Color colour(Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
-                           Channel(pixel, image->blue_mask));
+    const sf::Color colour = ColourOf(image, 0, 0);
     XDestroyImage(image);
     return colour;
+}
+
+sf::Image GameWindow::Capture() const
+{
+    Display* connection = display->Connection();
+    XWindowAttributes attributes;
+    sf::Image captured;
+    if (XGetWindowAttributes(connection, window, &attributes) == 0)
+        return captured;
+    // One request, answered whole by the X server, and the game puts each frame on screen whole too: the
+    // capture never mixes two frames.
+    XImage* image = XGetImage(connection, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), ~0UL, ZPixmap);
+    if (image == nullptr)
+        return captured;
+    captured.create(static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            captured.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), ColourOf(image, x, y));
+    XDestroyImage(image);
+    return captured;
 }
 
 ::testing::AssertionResult GameWindow::WaitForPixels(const std::vector<ExpectedPixel>& pixels,
@@ -114,7 +140,7 @@ sf::Color GameWindow::PixelAt(int x, int y) const
 {
     const auto allShown = [&] {
         for (const ExpectedPixel& pixel : pixels)
-            if (!IsClose(PixelAt(pixel.x, pixel.y), pixel.colour))
+            if (!Shows(PixelAt(pixel.x, pixel.y), pixel.colour))
                 return false;
         return true;
     };
@@ -124,7 +150,7 @@ sf::Color GameWindow::PixelAt(int x, int y) const
     for (const ExpectedPixel& pixel : pixels)
     {
         const sf::Color actual = PixelAt(pixel.x, pixel.y);
-        if (!IsClose(actual, pixel.colour))
+        if (!Shows(actual, pixel.colour))
             differences << "\n  pixel (" << pixel.x << ", " << pixel.y << ") shows " << Describe(actual)
                         << ", expected " << Describe(pixel.colour);
     }

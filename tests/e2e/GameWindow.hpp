@@ -2,6 +2,7 @@
 #define TAVORIN_TESTS_E2E_GAMEWINDOW_HPP
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,13 @@ public:
     /// \brief Polls the screen until every pixel shows its colour (each channel within a small tolerance).
     ::testing::AssertionResult WaitForPixels(const std::vector<ExpectedPixel>& pixels,
                                              std::chrono::milliseconds timeout) const;
+
+    /// \brief Whether a pixel shows the expected colour, each channel within the renderer's rounding.
+    static bool Shows(sf::Color actual, sf::Color expected);
+
+    /// \brief The whole window as the screen shows it now, read in one request, so that all of it shows the
+    /// same frame; empty once the window has gone.
+    sf::Image Capture() const;
 
     /// \brief Asks the game to close its window, as the close button of a window manager does.
     void Close() const;
