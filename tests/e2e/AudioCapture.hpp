@@ -48,6 +48,9 @@ public:
     /// \brief The position reached so far: later sounds come after it.
     std::size_t Mark() const;
 
+    /// \brief How many times the game's audio device has opened so far: once for every screen it builds.
+    std::size_t Openings() const;
+
     /// \brief Waits until the timeline has reached position.
     bool WaitForPosition(std::size_t position, std::chrono::milliseconds timeout) const;
 

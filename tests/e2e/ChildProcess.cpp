@@ -114,6 +114,11 @@ ChildProcess::~ChildProcess()
     waitpid(id, nullptr, 0);
 }
 
+pid_t ChildProcess::Id() const
+{
+    return id;
+}
+
 bool ChildProcess::IsRunning()
 {
     Reap();

@@ -32,6 +32,9 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// \brief The program's process id, valid until it has ended and been waited for.
+    pid_t Id() const;
+
     /// \brief Whether the program still runs.
     bool IsRunning();
 
