@@ -50,7 +50,7 @@ const std::filesystem::path& GameSession::Directory() const
     return directory;
 }
 
-void GameSession::Start()
+void GameSession::Start(const std::vector<std::string>& environment)
 {
     if (game && game->IsRunning())
         throw std::logic_error("the game is already running");
@@ -60,11 +60,12 @@ void GameSession::Start()
     // once the previous game's window has gone.
     if (!PollUntil(Patience, [this] { return !GameWindow::Find(display); }))
         throw std::runtime_error("the previous game's window is still there");
-    std::vector<std::string> environment = audio.Environment();
-    environment.push_back("DISPLAY=" + display.Name());
+    std::vector<std::string> gameEnvironment = audio.Environment();
+    gameEnvironment.push_back("DISPLAY=" + display.Name());
+    gameEnvironment.insert(gameEnvironment.end(), environment.begin(), environment.end());
     game = std::make_unique<ChildProcess>(ChildProcess::Launch{{TAVORIN_GAME_BINARY},
                                                                directory,
-                                                               environment,
+                                                               gameEnvironment,
                                                                directory / "game-stdout.txt",
                                                                directory / "game-stderr.txt"});
     PollUntil(WindowTimeout, [this] {

@@ -1,6 +1,7 @@
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
 #include "Poll.hpp"
+#include "ScreenPixels.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -13,35 +14,9 @@ namespace
 {
 using FixtureAssets::Click;
 using FixtureAssets::MenuMusic;
+using ScreenPixels::MenuShowing;
 
 constexpr auto Patience = GameSession::Patience;
-
-// The buttons from top to bottom, numbered as the menu's highlight: 1 one player, 2 two players,
-// 3 online, 4 options. They stand at x = 460, 40 pixels apart.
-const FixtureAssets::Picture* const Buttons[] = {&FixtureAssets::OnePlayerButton, &FixtureAssets::TwoPlayerButton,
-                                                 &FixtureAssets::OnlineButton, &FixtureAssets::OptionsButton};
-constexpr int ButtonLeft = 460;
-constexpr int FirstButtonTop = 250;
-constexpr int ButtonSpacing = 40;
-
-// A point of the background that no button covers.
-constexpr int BackgroundX = 100;
-constexpr int BackgroundY = 100;
-
-// The menu as the player should see it with the highlight on the given button: the background,
-// and each button's centre in its highlighted or its normal look.
-std::vector<ExpectedPixel> MenuShowing(int highlighted)
-{
-    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, FixtureAssets::MenuBackground.cells[0]}};
-    for (int button = 1; button <= 4; ++button)
-    {
-        const FixtureAssets::Picture& picture = *Buttons[button - 1];
-        pixels.push_back({ButtonLeft + picture.cellWidth / 2,
-                          FirstButtonTop + (button - 1) * ButtonSpacing + picture.cellHeight / 2,
-                          picture.cells[button == highlighted ? 1 : 0]});
-    }
-    return pixels;
-}
 
 // The game has started and shows its first menu.
 void StartOnMenu(GameSession& session)
