@@ -2,13 +2,28 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <ostream>
 
 namespace
 {
 // SFML's volume scale tops out here.
 constexpr std::uint8_t MaxVolume = 100;
+
+// The audio library takes a directory for a file of endless length and probes it for ever, which
+// would hang the screen's construction. So a directory is not handed to it: the sound stays empty
+// as for any file that cannot be read, and gets a line like the library's own about such a file.
+bool MayOpenSoundFile(const std::string& path)
+{
+    std::error_code unknown;
+    if (!std::filesystem::is_directory(path, unknown))
+        return true;
+    sf::err() << "Failed to open sound file \"" << path << "\" (it is a directory)" << std::endl;
+    return false;
+}
 }
 
 Screen::Screen(const sf::Texture& background, const std::string& musicPath, const std::string& effectPath)
@@ -20,7 +35,8 @@ Screen::Screen(const sf::Texture& background, const std::string& musicPath, cons
 Screen::Screen(const sf::Texture& background, const std::string& musicPath) : Screen(background)
 {
     // The music is played once through and never looped; a file that cannot be opened leaves it silent.
-    music.openFromFile(musicPath);
+    if (MayOpenSoundFile(musicPath))
+        music.openFromFile(musicPath);
     music.play();
 }
 
@@ -32,7 +48,8 @@ Screen::Screen(const sf::Texture& background)
 
 void Screen::LoadEffect(const std::string& path)
 {
-    effectBuffer.loadFromFile(path);
+    if (MayOpenSoundFile(path))
+        effectBuffer.loadFromFile(path);
 }
 
 void Screen::SetEffectVolume(std::uint8_t volume)

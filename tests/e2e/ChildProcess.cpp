@@ -2,12 +2,14 @@
 
 #include "Poll.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -20,24 +22,30 @@ namespace
 // How long a child gets to end by itself once asked to, before it is killed.
 constexpr std::chrono::milliseconds TerminateGrace(3000);
 
+// Fields of a process's status line (/proc/PID/stat), counted from 1: the first after the
+// program's name, and the processor time in user mode, which the time in system mode follows.
+constexpr int FirstFieldAfterName = 3;
+constexpr int UserTimeField = 14;
+
 // The descriptor number under which a child receives the passed descriptor.
 constexpr int PassedNumber = 3;
 
-// The test's environment with the launch's entries replacing those of the same name.
+// The test's environment with the launch's entries, in their order, each replacing the one of the same name.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overrides)
 {
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry)
+        result.emplace_back(*entry);
+    for (const std::string& replacement : overrides)
     {
-        const std::string current(*entry);
-        const std::string name = current.substr(0, current.find('=') + 1);
-        bool replaced = false;
-        for (const std::string& replacement : overrides)
-            replaced = replaced || replacement.compare(0, name.size(), name) == 0;
-        if (!replaced)
-            result.push_back(current);
+        const std::string name = replacement.substr(0, replacement.find('=') + 1);
+        const auto same = std::find_if(result.begin(), result.end(),
+                                       [&](const std::string& current) { return current.compare(0, name.size(), name) == 0; });
+        if (same != result.end())
+            *same = replacement;
+        else
+            result.push_back(replacement);
     }
-    result.insert(result.end(), overrides.begin(), overrides.end());
     return result;
 }
 
@@ -133,6 +141,23 @@ std::string ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
         return "exit status " + std::to_string(WEXITSTATUS(waitStatus));
     const int signal = WTERMSIG(waitStatus);
     return "killed by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+}
+
+std::chrono::milliseconds ChildProcess::ProcessorTime() const
+{
+    // The fields are counted after the program's name, which may hold spaces.
+    const std::string status = ReadFile("/proc/" + std::to_string(id) + "/stat");
+    const std::size_t nameEnd = status.rfind(')');
+    if (nameEnd == std::string::npos)
+        throw std::runtime_error("the program's processor time cannot be read: it has ended");
+    std::istringstream fields(status.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = FirstFieldAfterName; field < UserTimeField; ++field)
+        fields >> skipped;
+    long long userTicks = 0;
+    long long systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return std::chrono::milliseconds((userTicks + systemTicks) * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 std::string ChildProcess::Output() const

@@ -17,7 +17,8 @@ public:
     {
         std::vector<std::string> command;        ///< the program (found on PATH) and its arguments
         std::filesystem::path workingDirectory;  ///< where it runs
-        std::vector<std::string> environment;    ///< "NAME=value" entries that replace or add to the test's own
+        std::vector<std::string> environment;    ///< "NAME=value" entries that replace or add to the test's own,
+                                                 ///< a later one replacing an earlier one of the same name
         std::filesystem::path outputFile;        ///< receives its standard output
         std::filesystem::path errorFile;         ///< receives its standard error; may be the output file
         int passedDescriptor = -1;               ///< if not -1, handed to the child as descriptor 3
@@ -40,6 +41,9 @@ public:
 
     /// \brief Waits for the program to end; "exit status N", "killed by signal N (name)" or "still running".
     std::string WaitForExit(std::chrono::milliseconds timeout);
+
+    /// \brief The processor time that the running program has used so far, in user and system mode, all its threads.
+    std::chrono::milliseconds ProcessorTime() const;
 
     /// \brief Everything the program has written on its standard output so far.
     std::string Output() const;

@@ -21,13 +21,10 @@ constexpr double Pi = 3.14159265358979323846;
 // Long enough to keep the tones' ends from clicking, short next to the shortest tone.
 constexpr double FadeSeconds = 0.02;
 
-const Picture* const Pictures[] = {&Icon,          &MenuBackground,    &MatchBackground,   &OnePlayerButton,
-                                   &TwoPlayerButton, &OnlineButton,    &OptionsButton,     &Paddle,
-                                   &Ball,          &SettingsButton,    &AntialiasingLabel, &AntialiasingValue,
-                                   &BackButton,    &ControlsLabel,     &MusicLabel,        &SoundLabel,
-                                   &VolumeBar};
-
-const Sound* const Sounds[] = {&Click, &BeginSound, &MenuMusic, &BattleMusic};
+// Names in the fixture cache: the oversized picture beside "ressources/", and the start of a
+// directory still being written.
+const char* const OversizedName = "oversized.png";
+const char* const DraftPrefix = "draft-";
 
 void WritePicture(const std::filesystem::path& root, const Picture& picture)
 {
@@ -74,44 +71,76 @@ void WriteSound(const std::filesystem::path& root, const Sound& sound)
     file.write(samples.data(), samples.size());
 }
 
-// The fixture tree of this run of the test program, made on first use and removed at its end.
-class Tree
+void WriteOversizedPicture(const std::filesystem::path& path)
 {
-public:
-    Tree()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-e2e-assets-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a directory for the fixture assets");
-        root = pattern;
-        for (const Picture* picture : Pictures)
-            WritePicture(root, *picture);
-        for (const Sound* sound : Sounds)
-            WriteSound(root, *sound);
-    }
+    sf::Image image;
+    image.create(OversizedWidth, OversizedHeight, sf::Color::Magenta);
+    if (!image.saveToFile(path.string()))
+        throw std::runtime_error("cannot write the oversized picture " + path.string());
+}
 
-    ~Tree()
+// Writes the fixture tree and the oversized picture into root.
+void WriteAll(const std::filesystem::path& root)
+{
+    for (const Picture* picture : Pictures)
+        WritePicture(root, *picture);
+    for (const Sound* sound : Sounds)
+        WriteSound(root, *sound);
+    WriteOversizedPicture(root / OversizedName);
+}
+
+std::filesystem::path MakeTemporaryDirectory(const std::filesystem::path& pattern)
+{
+    std::string name = pattern.string();
+    if (mkdtemp(name.data()) == nullptr)
+        throw std::runtime_error("cannot make a directory like " + pattern.string());
+    return name;
+}
+
+// The fixture files of this build of the test program, made by the first test process that needs
+// them and kept beside the program, so that the many short test processes of a run share them
+// instead of each encoding the music again. Test processes that find none at the same time each
+// make a draft; the first draft renamed into place is the one all of them use.
+std::filesystem::path Made()
+{
+    const std::filesystem::path cache = TAVORIN_E2E_FIXTURE_CACHE;
+    // A new build of the program may describe other files, so each build has its own.
+    const auto build = std::filesystem::last_write_time("/proc/self/exe").time_since_epoch().count();
+    const std::filesystem::path root = cache / std::to_string(static_cast<unsigned long long>(build));
+    if (std::filesystem::is_directory(root))
+        return root;
+    std::filesystem::create_directories(cache);
+    const std::filesystem::path draft = MakeTemporaryDirectory(cache / (DraftPrefix + std::string("XXXXXX")));
+    WriteAll(draft);
+    std::error_code taken;
+    std::filesystem::rename(draft, root, taken);
+    if (taken)
+        std::filesystem::remove_all(draft);
+    // Earlier builds' files are of no more use; other processes' drafts are still being written.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(cache))
     {
         std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        if (entry.path() != root && entry.path().filename().string().rfind(DraftPrefix, 0) != 0)
+            std::filesystem::remove_all(entry.path(), ignored);
     }
+    return root;
+}
 
-    Tree(const Tree&) = delete;
-    Tree& operator=(const Tree&) = delete;
-
-    const std::filesystem::path& Root() const
-    {
-        return root;
-    }
-
-private:
-    std::filesystem::path root;
-};
+const std::filesystem::path& Root()
+{
+    static const std::filesystem::path root = Made();
+    return root;
+}
 }
 
 void CopyInto(const std::filesystem::path& directory)
 {
-    static const Tree tree;
-    std::filesystem::copy(tree.Root(), directory, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Root() / "ressources", directory / "ressources", std::filesystem::copy_options::recursive);
+}
+
+const std::filesystem::path& OversizedPicture()
+{
+    static const std::filesystem::path path = Root() / OversizedName;
+    return path;
 }
 }

@@ -92,11 +92,29 @@ inline const Sound BeginSound{"ressources/effect/begin.wav", 1500.0, 0.6, 0.0};
 inline const Sound MenuMusic{"ressources/music/menu.ogg", 300.0, 60.0, 400.0};
 inline const Sound BattleMusic{"ressources/music/battle.ogg", 500.0, 60.0, 700.0};
 
+/// Every picture of the tree, in the order of the game's image table.
+inline const Picture* const Pictures[] = {&Icon,           &MenuBackground,    &MatchBackground,   &OnePlayerButton,
+                                          &TwoPlayerButton, &OnlineButton,      &OptionsButton,     &Paddle,
+                                          &Ball,           &SettingsButton,    &AntialiasingLabel, &AntialiasingValue,
+                                          &BackButton,     &ControlsLabel,     &MusicLabel,        &SoundLabel,
+                                          &VolumeBar};
+
+/// Every sound of the tree: the effects, then the music.
+inline const Sound* const Sounds[] = {&Click, &BeginSound, &MenuMusic, &BattleMusic};
+
+/// Size of OversizedPicture: wider than the largest texture of any renderer the game meets (Mesa's
+/// software renderer under Xvfb takes 16384 pixels, large graphics cards 32768).
+constexpr unsigned OversizedWidth = 32769;
+constexpr unsigned OversizedHeight = 64;
+
 /// \brief Copies the whole fixture tree, "ressources/" and everything below it, into directory.
 ///
-/// The files are made once per run of the test program and copied from there, so a test may
+/// The files are made once per build of the test program and copied from there, so a test may
 /// remove or replace single files of its copy.
 void CopyInto(const std::filesystem::path& directory);
+
+/// \brief A PNG picture of OversizedWidth x OversizedHeight pixels, made with the tree.
+const std::filesystem::path& OversizedPicture();
 }
 
 #endif

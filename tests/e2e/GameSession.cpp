@@ -55,12 +55,13 @@ const std::filesystem::path& GameSession::Directory() const
     return directory;
 }
 
-void GameSession::Start()
+void GameSession::Start(const std::vector<std::string>& environment)
 {
-    Start({TAVORIN_GAME_BINARY}, directory);
+    Start({TAVORIN_GAME_BINARY}, directory, environment);
 }
 
-void GameSession::Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory)
+void GameSession::Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory,
+                        const std::vector<std::string>& environment)
 {
     if (game && game->IsRunning())
         throw std::logic_error("the game is already running");
@@ -70,11 +71,12 @@ void GameSession::Start(const std::vector<std::string>& command, const std::file
     // once the previous game's window has gone.
     if (!PollUntil(Patience, [this] { return !GameWindow::Find(display); }))
         throw std::runtime_error("the previous game's window is still there");
-    std::vector<std::string> environment = audio.Environment();
-    environment.push_back("DISPLAY=" + display.Name());
+    std::vector<std::string> gameEnvironment = audio.Environment();
+    gameEnvironment.push_back("DISPLAY=" + display.Name());
+    gameEnvironment.insert(gameEnvironment.end(), environment.begin(), environment.end());
     game = std::make_unique<ChildProcess>(ChildProcess::Launch{command,
                                                                workingDirectory,
-                                                               environment,
+                                                               gameEnvironment,
                                                                directory / "game-stdout.txt",
                                                                directory / "game-stderr.txt"});
     PollUntil(WindowTimeout, [this] {

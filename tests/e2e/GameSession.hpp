@@ -59,10 +59,14 @@ public:
     const std::filesystem::path& Directory() const;
 
     /// \brief Starts the game and waits until its window is shown with the focus; throws if it never is.
-    void Start();
+    ///
+    /// environment: "NAME=value" entries for this run of the game that replace the session's own,
+    /// e.g. {"ALSOFT_DRIVERS=alsa"} to have it look for a sound card instead of playing into the capture.
+    void Start(const std::vector<std::string>& environment = {});
 
     /// \brief Starts command in workingDirectory instead of the built game in Directory(), as Start does.
-    void Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory);
+    void Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory,
+               const std::vector<std::string>& environment = {});
 
     /// \brief The X server: keys.
     VirtualDisplay& Display();

@@ -3,6 +3,8 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(ScreenVolume, ValuesAbove100AreIgnored)
 {
     const sf::Texture background;
@@ -51,4 +53,17 @@ TEST(ScreenBackground, CoversTheWholePictureAtTheOrigin)
     const Screen screen(background);
     EXPECT_EQ(screen.getTextureRect(), sf::IntRect(0, 0, 640, 480));
     EXPECT_EQ(screen.getPosition(), sf::Vector2f(0.f, 0.f));
+}
+
+TEST(ScreenSound, DirectoriesInPlaceOfTheSoundFilesLeaveTheScreenSilent)
+{
+    // The audio library would probe a directory for ever, so without care this never returns.
+    const std::filesystem::path directory = "ressources/directory-not-sound";
+    ASSERT_TRUE(std::filesystem::create_directory(directory));
+    const sf::Texture background;
+    Screen screen(background, directory.string(), directory.string());
+    screen.PlayEffect();
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Stopped);
+    std::filesystem::remove(directory);
 }

@@ -1,0 +1,117 @@
+#include "FixtureAssets.hpp"
+#include "GameSession.hpp"
+#include "ScreenPixels.hpp"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// On a machine without a sound card the audio library's default settings pick ALSA, which cannot
+// open an output. Left at that, every music thread of the game spins and writes an error line in
+// each turn: seconds of processor time a second and megabytes of error output. The game must run
+// silently instead, at the cost of a game with a working output, and play as usual.
+
+namespace
+{
+using ScreenPixels::MatchStarting;
+using ScreenPixels::MenuShowing;
+
+constexpr auto Patience = GameSession::Patience;
+
+// How long the processor time of each scene is measured.
+constexpr std::chrono::seconds MeasuredSpan(4);
+
+// The most a game without an output may cost against one with a working output; the fault costs
+// many times as much.
+constexpr double AllowedRatio = 1.2;
+
+// Lines that the audio library may write about the missing device; the fault writes hundreds of
+// thousands in a few seconds.
+constexpr std::size_t HandfulOfLines = 5;
+
+// What tells that this machine has a sound card, or "" if nothing does.
+std::string SoundCard()
+{
+    if (std::filesystem::exists("/dev/snd"))
+        return "/dev/snd exists";
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
+        return "/proc/asound/cards lists " + first;
+    return "";
+}
+
+// Processor time of the two games over the same span, so that both run under the same load.
+struct Costs
+{
+    std::chrono::milliseconds withOutput;
+    std::chrono::milliseconds withoutOutput;
+};
+
+Costs Measure(GameSession& withOutput, GameSession& withoutOutput, const char* scene)
+{
+    const std::chrono::milliseconds startWith = withOutput.Game().ProcessorTime();
+    const std::chrono::milliseconds startWithout = withoutOutput.Game().ProcessorTime();
+    // The measured span itself: nothing is waited for.
+    std::this_thread::sleep_for(MeasuredSpan);
+    const Costs costs{withOutput.Game().ProcessorTime() - startWith,
+                      withoutOutput.Game().ProcessorTime() - startWithout};
+    std::cout << scene << ", processor time over " << MeasuredSpan.count() << " s: " << costs.withOutput.count()
+              << " ms with an output, " << costs.withoutOutput.count() << " ms without" << std::endl;
+    return costs;
+}
+
+void ExpectNoDearer(const Costs& costs)
+{
+    EXPECT_LE(static_cast<double>(costs.withoutOutput.count()), AllowedRatio * static_cast<double>(costs.withOutput.count()))
+        << "without an output " << costs.withoutOutput.count() << " ms, with one " << costs.withOutput.count() << " ms";
+}
+}
+
+TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndPlaysAsUsual)
+{
+    const std::string card = SoundCard();
+    if (!card.empty())
+        GTEST_SKIP() << "this machine has a sound card (" << card << "), so ALSA can open an output";
+
+    // The two games run side by side, one playing into its capture, the other looking for a sound card.
+    GameSession withOutput;
+    GameSession withoutOutput;
+    withOutput.Start();
+    withoutOutput.Start({"ALSOFT_DRIVERS=alsa"});
+    GameSession* const both[] = {&withOutput, &withoutOutput};
+
+    // Down moves the highlight; then each menu is measured, well after its first frames.
+    for (GameSession* session : both)
+        ASSERT_TRUE(session->Window().WaitForPixels(MenuShowing(1), Patience));
+    for (GameSession* session : both)
+        session->Display().TapKeys({XK_Down});
+    for (GameSession* session : both)
+        ASSERT_TRUE(session->Window().WaitForPixels(MenuShowing(2), Patience));
+    ExpectNoDearer(Measure(withOutput, withoutOutput, "menu"));
+
+    // Up and Return on one player start a match.
+    for (GameSession* session : both)
+        session->Display().TapKeys({XK_Up, XK_Return});
+    for (GameSession* session : both)
+        ASSERT_TRUE(session->Window().WaitForPixels(MatchStarting(), Patience));
+    ExpectNoDearer(Measure(withOutput, withoutOutput, "match"));
+
+    for (GameSession* session : both)
+    {
+        session->Window().Close();
+        EXPECT_EQ(session->Game().WaitForExit(Patience), "exit status 0");
+    }
+    // The working output really played; the other game really looked for a sound card, as nothing
+    // reached its capture.
+    EXPECT_TRUE(withOutput.Audio().WaitForTone(FixtureAssets::MenuMusic.introFrequency, 0, Patience));
+    EXPECT_EQ(withoutOutput.Audio().Mark(), 0U);
+    EXPECT_LE(withoutOutput.ErrorLines().size(), HandfulOfLines) << withoutOutput.Game().ErrorOutput().substr(0, 2000);
+}
