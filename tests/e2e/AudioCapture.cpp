@@ -139,6 +139,15 @@ double AudioCapture::LatestToneLevel(double frequency) const
                                          << " ms (level " << LatestToneLevel(frequency) << "); " << State();
 }
 
+::testing::AssertionResult AudioCapture::WaitForToneToEnd(double frequency, std::size_t since,
+                                                          std::chrono::milliseconds timeout) const
+{
+    const ::testing::AssertionResult heard = WaitForTone(frequency, since, timeout);
+    if (!heard)
+        return heard;
+    return WaitForToneToStop(frequency, timeout);
+}
+
 void AudioCapture::Listen()
 {
     WaveStream stream(SampleRate);

@@ -68,6 +68,11 @@ public:
     /// \brief Waits until the tone is no longer heard in the newest window.
     ::testing::AssertionResult WaitForToneToStop(double frequency, std::chrono::milliseconds timeout) const;
 
+    /// \brief Waits until the tone is heard in a window that starts at or after since and then no longer heard:
+    /// a sound started after since has ended, or a burst of them, each cutting off the one before.
+    ::testing::AssertionResult WaitForToneToEnd(double frequency, std::size_t since,
+                                                std::chrono::milliseconds timeout) const;
+
 private:
     /// \brief The tone's level in the newest window.
     double LatestToneLevel(double frequency) const;

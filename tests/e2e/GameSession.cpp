@@ -121,3 +121,12 @@ std::vector<std::string> GameSession::ErrorLines()
             lines.push_back(line);
     return lines;
 }
+
+::testing::AssertionResult GameSession::EndsCleanly()
+{
+    const std::string status = Game().WaitForExit(Patience);
+    if (status == "exit status 0" && ErrorLines().empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the game: " << status << "; its error output:\n"
+                                         << Game().ErrorOutput();
+}

@@ -20,12 +20,10 @@
 ///     session.Start();                           // the game runs and its window has the focus
 ///     const std::size_t mark = session.Audio().Mark();
 ///     session.Display().TapKeys({XK_Down});      // keys from <X11/keysym.h>
-///     EXPECT_TRUE(session.Window().WaitForPixels({{540, 305, FixtureAssets::TwoPlayerButton.cells[1]}},
-///                                                GameSession::Patience));
+///     EXPECT_TRUE(session.Window().WaitForPixels(ScreenLooks::MenuShowing(2), GameSession::Patience));
 ///     EXPECT_TRUE(session.Audio().WaitForTone(FixtureAssets::Click.frequency, mark, GameSession::Patience));
 ///     session.Window().Close();
-///     EXPECT_EQ(session.Game().WaitForExit(GameSession::Patience), "exit status 0");
-///     EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+///     EXPECT_TRUE(session.EndsCleanly());
 ///
 /// Before Start a test may remove or replace files below Directory(). After the game has ended,
 /// Start runs it again in the same directory, on the same display and capture. When the test has
@@ -83,6 +81,9 @@ public:
     /// \brief The lines on the game's standard error, without the renderer's notice that the X server
     /// cannot wait for vertical sync: what the game and its libraries had to report.
     std::vector<std::string> ErrorLines();
+
+    /// \brief Waits for the game to end, and passes if it ended with status 0 and nothing in ErrorLines.
+    ::testing::AssertionResult EndsCleanly();
 
 private:
     std::filesystem::path directory;

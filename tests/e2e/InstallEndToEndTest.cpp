@@ -204,8 +204,7 @@ void PlayFromLauncher(GameSession& session, std::map<std::string, std::string> l
     EXPECT_TRUE(session.Window().WaitForPixels(BackgroundAsInstalled(launcher["Path"]), Patience));
     EXPECT_EQ(session.Window().ClassName(), launcher["StartupWMClass"]);
     session.Window().Close();
-    EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
-    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+    EXPECT_TRUE(session.EndsCleanly());
 }
 
 // Every file below folder.

@@ -1,6 +1,7 @@
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
 #include "Poll.hpp"
+#include "ScreenLooks.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <X11/keysym.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ namespace
 using FixtureAssets::BattleMusic;
 using FixtureAssets::BeginSound;
 using FixtureAssets::MenuMusic;
+using ScreenLooks::LeftPaddleColumn;
+using ScreenLooks::MatchShowing;
+using ScreenLooks::PaddleAt;
+using ScreenLooks::PaddleHighestTop;
+using ScreenLooks::PaddleLowestTop;
+using ScreenLooks::PaddleStartTop;
+using ScreenLooks::RightPaddleColumn;
 
 constexpr auto Patience = GameSession::Patience;
 
@@ -28,59 +37,30 @@ struct MatchKind
     bool twoPlayer;
     std::vector<unsigned long> menuKeys;
 };
-const MatchKind Kinds[] = {{"one player", false, {XK_Return}}, {"two players", true, {XK_Down, XK_Return}}};
+const MatchKind Kinds[] = {{"OnePlayer", false, {XK_Return}}, {"TwoPlayers", true, {XK_Down, XK_Return}}};
 
-// Columns through the middle of the left paddle (x 5 to 14) and the right one (x 625 to 634).
-constexpr int LeftPaddleColumn = 10;
-constexpr int RightPaddleColumn = 630;
-// A paddle's top edge: at the start, and at the top and bottom of its way in steps of 2.
-constexpr int StartTop = 215;
-constexpr int HighestTop = 35;
-constexpr int LowestTop = 389;
-// The ball's centre at the start: its top-left corner is at (320, 240).
-const sf::Vector2f BallStartCentre(325.f, 245.f);
+// Names the kind in the test's name.
+void PrintTo(const MatchKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class MatchEndToEndEachKind : public ::testing::TestWithParam<MatchKind>
+{
+};
+
+// The ball's centre at the start.
+const sf::Vector2f BallStartCentre(float(ScreenLooks::BallStartLeft + FixtureAssets::Ball.cellWidth / 2),
+                                   float(ScreenLooks::BallStartTop + FixtureAssets::Ball.cellHeight / 2));
 constexpr float BallStartSpeed = 5.f;
-// A point of the background that nothing covers.
-constexpr int BackgroundX = 100;
-constexpr int BackgroundY = 100;
-
-// A paddle whose top edge is at top, in the column given: its first and last rows, and the
-// background just outside them.
-std::vector<ExpectedPixel> PaddleAt(int column, int top)
-{
-    const sf::Color paddle = FixtureAssets::Paddle.cells[0];
-    const sf::Color background = FixtureAssets::MatchBackground.cells[0];
-    const int height = FixtureAssets::Paddle.cellHeight;
-    return {{column, top - 1, background}, {column, top, paddle}, {column, top + height - 1, paddle},
-            {column, top + height, background}};
-}
-
-// The match background with both paddles at their start.
-std::vector<ExpectedPixel> MatchAtStart()
-{
-    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, FixtureAssets::MatchBackground.cells[0]}};
-    for (int column : {LeftPaddleColumn, RightPaddleColumn})
-        for (const ExpectedPixel& pixel : PaddleAt(column, StartTop))
-            pixels.push_back(pixel);
-    return pixels;
-}
 
 // Where one shown frame has the ball and the paddles.
 struct Frame
 {
     std::optional<sf::Vector2f> ballCentre;  // none while the ball is out of the window
-    int leftTop = -1;                        // -1 if no paddle shows in its column
-    int rightTop = -1;
+    std::optional<ScreenLooks::Rows> left;   // none if no paddle shows in its column
+    std::optional<ScreenLooks::Rows> right;
 };
-
-// The first row of the column that shows the paddle.
-int PaddleTop(const sf::Image& image, int column)
-{
-    for (unsigned y = 0; y < image.getSize().y; ++y)
-        if (ShowsColour(image.getPixel(static_cast<unsigned>(column), y), FixtureAssets::Paddle.cells[0]))
-            return static_cast<int>(y);
-    return -1;
-}
 
 Frame ReadFrame(GameSession& session)
 {
@@ -88,8 +68,8 @@ Frame ReadFrame(GameSession& session)
     Frame frame;
     if (image.getSize().x == 0)
         return frame;
-    frame.leftTop = PaddleTop(image, LeftPaddleColumn);
-    frame.rightTop = PaddleTop(image, RightPaddleColumn);
+    frame.left = ScreenLooks::PaddleRows(image, LeftPaddleColumn);
+    frame.right = ScreenLooks::PaddleRows(image, RightPaddleColumn);
     // The ball is flat-coloured to its edges, so the box of its pixels is its drawn box.
     unsigned left = image.getSize().x, right = 0, top = image.getSize().y, bottom = 0;
     for (unsigned y = 0; y < image.getSize().y; ++y)
@@ -136,7 +116,7 @@ std::size_t OpenMatch(GameSession& session, const MatchKind& kind)
     EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, 0, Patience));
     const std::size_t mark = session.Audio().Mark();
     session.Display().TapKeys(kind.menuKeys);
-    EXPECT_TRUE(session.Window().WaitForPixels(MatchAtStart(), Patience));
+    EXPECT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
     return mark;
 }
 
@@ -149,38 +129,33 @@ void HoldUntilPaddleAt(GameSession& session, unsigned long key, int column, int 
 }
 }
 
-TEST(MatchEndToEnd, EachKindOpensFromTheMenuWithEverythingAtItsStartAndItsSounds)
+TEST_P(MatchEndToEndEachKind, OpensFromTheMenuWithEverythingAtItsStartAndItsSounds)
 {
-    for (const MatchKind& kind : Kinds)
-    {
-        SCOPED_TRACE(kind.name);
-        GameSession session;
-        const std::size_t mark = OpenMatch(session, kind);
+    GameSession session;
+    const std::size_t mark = OpenMatch(session, GetParam());
 
-        // The first match of a run: the ball leaves its start straight to the right, 5 pixels a frame.
-        const std::optional<Frame> first = WaitForFrame(session, [](const Frame& f) { return f.ballCentre.has_value(); });
-        ASSERT_TRUE(first);
-        const sf::Vector2f ball = *first->ballCentre;
-        EXPECT_FLOAT_EQ(ball.y, BallStartCentre.y);
-        EXPECT_GE(ball.x, BallStartCentre.x);
-        EXPECT_LE(ball.x, BallStartCentre.x + 30 * BallStartSpeed) << "more than half a second late";
-        EXPECT_FLOAT_EQ(std::fmod(ball.x - BallStartCentre.x, BallStartSpeed), 0.f) << ball.x;
+    // The first match of a run: the ball leaves its start straight to the right, 5 pixels a frame.
+    const std::optional<Frame> first = WaitForFrame(session, [](const Frame& f) { return f.ballCentre.has_value(); });
+    ASSERT_TRUE(first);
+    const sf::Vector2f ball = *first->ballCentre;
+    EXPECT_FLOAT_EQ(ball.y, BallStartCentre.y);
+    EXPECT_GE(ball.x, BallStartCentre.x);
+    EXPECT_LE(ball.x, BallStartCentre.x + 30 * BallStartSpeed) << "more than half a second late";
+    EXPECT_FLOAT_EQ(std::fmod(ball.x - BallStartCentre.x, BallStartSpeed), 0.f) << ball.x;
 
-        // The begin sound plays over the battle music's intro; the menu music is gone.
-        const std::size_t oneSecond = AudioCapture::SampleRate;
-        EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, mark, Patience));
-        EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, mark, Patience));
-        EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.frequency, mark, Patience));
-        EXPECT_GE(session.Audio().ToneLevel(BeginSound.frequency, mark, mark + oneSecond), AudioCapture::AudibleLevel);
-        const std::size_t battle = session.Audio().Mark();
-        ASSERT_TRUE(LetPlayRun(session, 0.5));
-        EXPECT_LT(session.Audio().ToneLevel(MenuMusic.frequency, battle, session.Audio().Mark()),
-                  AudioCapture::AudibleLevel);
+    // The begin sound plays over the battle music's intro; the menu music is gone.
+    const std::size_t oneSecond = AudioCapture::SampleRate;
+    EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, mark, Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, mark, Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.frequency, mark, Patience));
+    EXPECT_GE(session.Audio().ToneLevel(BeginSound.frequency, mark, mark + oneSecond), AudioCapture::AudibleLevel);
+    const std::size_t battle = session.Audio().Mark();
+    ASSERT_TRUE(LetPlayRun(session, 0.5));
+    EXPECT_LT(session.Audio().ToneLevel(MenuMusic.frequency, battle, session.Audio().Mark()),
+              AudioCapture::AudibleLevel);
 
-        session.Window().Close();
-        EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
-        EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
-    }
+    session.Window().Close();
+    EXPECT_TRUE(session.EndsCleanly());
 }
 
 TEST(MatchEndToEnd, BallFliesFivePixelsForEveryTwoOfAHeldPaddleWhichStopsAtItsLimits)
@@ -192,28 +167,30 @@ TEST(MatchEndToEnd, BallFliesFivePixelsForEveryTwoOfAHeldPaddleWhichStopsAtItsLi
     // Two frames a few dozen passes apart, before the paddle reaches the top and the ball the right
     // paddle: per pass the ball flies 5 pixels while the paddle moves 2.
     const std::optional<Frame> first =
-        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.leftTop > 0 && f.leftTop < StartTop; });
+        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.left && f.left->first < PaddleStartTop; });
     ASSERT_TRUE(first);
     const std::optional<Frame> later =
         WaitForFrame(session, [&](const Frame& f) { return f.ballCentre && f.ballCentre->x >= first->ballCentre->x + 100.f; });
     ASSERT_TRUE(later);
-    EXPECT_GT(later->leftTop, HighestTop);
+    ASSERT_TRUE(later->left);
+    EXPECT_GT(later->left->first, PaddleHighestTop);
     EXPECT_FLOAT_EQ(later->ballCentre->y, BallStartCentre.y);
-    EXPECT_FLOAT_EQ((later->ballCentre->x - first->ballCentre->x) * 2.f, float(first->leftTop - later->leftTop) * 5.f)
-        << "ball " << first->ballCentre->x << " to " << later->ballCentre->x << ", paddle " << first->leftTop << " to "
-        << later->leftTop;
+    EXPECT_FLOAT_EQ((later->ballCentre->x - first->ballCentre->x) * 2.f,
+                    float(first->left->first - later->left->first) * 5.f)
+        << "ball " << first->ballCentre->x << " to " << later->ballCentre->x << ", paddle " << first->left->first
+        << " to " << later->left->first;
 
     // Held on, the paddle stops at the top and stays there.
-    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, HighestTop), Patience));
+    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, PaddleHighestTop), Patience));
     ASSERT_TRUE(LetPlayRun(session, 0.5));
-    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, HighestTop), Patience));
+    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, PaddleHighestTop), Patience));
     session.Display().ReleaseKey(XK_Up);
 
     // And at the bottom, where the next step would pass the limit.
     session.Display().PressKey(XK_Down);
-    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, LowestTop), Patience));
+    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, PaddleLowestTop), Patience));
     ASSERT_TRUE(LetPlayRun(session, 0.5));
-    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, LowestTop), Patience));
+    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, PaddleLowestTop), Patience));
     session.Display().ReleaseKey(XK_Down);
 }
 
@@ -223,9 +200,9 @@ TEST(MatchEndToEnd, WAndSMoveTheRightPaddleInTwoPlayerModeOnly)
         SCOPED_TRACE("two players");
         GameSession session;
         OpenMatch(session, Kinds[1]);
-        HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, HighestTop);
-        HoldUntilPaddleAt(session, XK_s, RightPaddleColumn, LowestTop);
-        EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, StartTop), Patience));
+        HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop);
+        HoldUntilPaddleAt(session, XK_s, RightPaddleColumn, PaddleLowestTop);
+        EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, PaddleStartTop), Patience));
     }
     {
         SCOPED_TRACE("one player");
@@ -236,48 +213,48 @@ TEST(MatchEndToEnd, WAndSMoveTheRightPaddleInTwoPlayerModeOnly)
         session.Display().PressKey(XK_s);
         session.Display().PressKey(XK_Down);
         const std::optional<Frame> frame =
-            WaitForFrame(session, [](const Frame& f) { return f.leftTop >= StartTop + 20; });
+            WaitForFrame(session, [](const Frame& f) { return f.left && f.left->first >= PaddleStartTop + 20; });
         ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->rightTop, StartTop);
+        ASSERT_TRUE(frame->right);
+        EXPECT_EQ(frame->right->first, PaddleStartTop);
         session.Display().ReleaseKey(XK_Down);
         session.Display().ReleaseKey(XK_s);
     }
 }
 
-TEST(MatchEndToEnd, EscapeStartsANewMatchOfTheSameKindWithTheBallsLastVelocity)
+TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLastVelocity)
 {
-    for (const MatchKind& kind : Kinds)
-    {
-        SCOPED_TRACE(kind.name);
-        GameSession session;
-        const std::size_t mark = OpenMatch(session, kind);
-        ASSERT_TRUE(session.Audio().WaitForTone(BattleMusic.frequency, mark, Patience));
-        session.Display().PressKey(XK_Up);
-        ASSERT_TRUE(WaitForFrame(session, [](const Frame& f) { return f.leftTop > 0 && f.leftTop <= StartTop - 20; }));
-        session.Display().ReleaseKey(XK_Up);
-        // The ball has come off the right paddle and flies left, past the left paddle's reach.
-        const std::optional<Frame> before =
-            WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x < 250.f; });
-        ASSERT_TRUE(before);
+    const MatchKind& kind = GetParam();
+    GameSession session;
+    const std::size_t mark = OpenMatch(session, kind);
+    ASSERT_TRUE(session.Audio().WaitForTone(BattleMusic.frequency, mark, Patience));
+    session.Display().PressKey(XK_Up);
+    ASSERT_TRUE(WaitForFrame(session, [](const Frame& f) { return f.left && f.left->first <= PaddleStartTop - 20; }));
+    session.Display().ReleaseKey(XK_Up);
+    // The ball has come off the right paddle and flies left, past the left paddle's reach.
+    const std::optional<Frame> before =
+        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x < 250.f; });
+    ASSERT_TRUE(before);
 
-        const std::size_t escape = session.Audio().Mark();
-        session.Display().TapKeys({XK_Escape});
-        EXPECT_TRUE(session.Window().WaitForPixels(MatchAtStart(), Patience));
-        // The ball is back at its start and flies left again, as the last match left it.
-        const std::optional<Frame> restarted = WaitForFrame(session, [](const Frame& f) {
-            return f.ballCentre && std::abs(f.ballCentre->x - BallStartCentre.x) <= 40.f &&
-                   std::abs(f.ballCentre->y - BallStartCentre.y) <= 5.f;
-        });
-        ASSERT_TRUE(restarted);
-        EXPECT_TRUE(WaitForFrame(session, [&](const Frame& f) {
-            return f.ballCentre && f.ballCentre->x < restarted->ballCentre->x - 20.f;
-        }));
-        // The begin sound again, and the battle music from its intro.
-        EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, escape, Patience));
-        EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, escape, Patience));
-        if (kind.twoPlayer)
-            HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, HighestTop);
-        EXPECT_TRUE(session.Game().IsRunning());
-        EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
-    }
+    const std::size_t escape = session.Audio().Mark();
+    session.Display().TapKeys({XK_Escape});
+    EXPECT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
+    // The ball is back at its start and flies left again, as the last match left it.
+    const std::optional<Frame> restarted = WaitForFrame(session, [](const Frame& f) {
+        return f.ballCentre && std::abs(f.ballCentre->x - BallStartCentre.x) <= 40.f &&
+               std::abs(f.ballCentre->y - BallStartCentre.y) <= 5.f;
+    });
+    ASSERT_TRUE(restarted);
+    EXPECT_TRUE(WaitForFrame(session, [&](const Frame& f) {
+        return f.ballCentre && f.ballCentre->x < restarted->ballCentre->x - 20.f;
+    }));
+    // The begin sound again, and the battle music from its intro.
+    EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, escape, Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, escape, Patience));
+    if (kind.twoPlayer)
+        HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop);
+    EXPECT_TRUE(session.Game().IsRunning());
+    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, MatchEndToEndEachKind, ::testing::ValuesIn(Kinds));

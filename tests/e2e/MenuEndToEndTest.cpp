@@ -25,14 +25,6 @@ void StartOnMenu(GameSession& session)
     ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
 }
 
-// A burst of moves sounds as one long click, each move cutting off the one before: once it has
-// begun after mark and then ended, the last move has been handled.
-void WaitForClicksToSettle(GameSession& session, std::size_t mark)
-{
-    ASSERT_TRUE(session.Audio().WaitForTone(Click.frequency, mark, Patience));
-    ASSERT_TRUE(session.Audio().WaitForToneToStop(Click.frequency, Patience));
-}
-
 // The ways the player can end the game from the menu.
 enum class WayOut
 {
@@ -56,8 +48,7 @@ void LeaveRepeatedly(WayOut way)
             session.Window().Close();
         else
             session.Display().TapKeys({XK_Escape});
-        ASSERT_EQ(session.Game().WaitForExit(Patience), "exit status 0") << session.Game().ErrorOutput();
-        EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+        ASSERT_TRUE(session.EndsCleanly());
     }
 }
 
@@ -150,7 +141,8 @@ TEST(MenuEndToEnd, KeysFasterThanTheFramesAreAllHandledInOrder)
     // Six moves down wrap once and end on online.
     std::size_t mark = session.Audio().Mark();
     session.Display().TapKeys({XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Down});
-    WaitForClicksToSettle(session, mark);
+    // The moves sound as one long click: once it has ended, the last move has been handled.
+    ASSERT_TRUE(session.Audio().WaitForToneToEnd(Click.frequency, mark, Patience));
     EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(3), Patience));
 
     // Return on online first, then the moves on the fresh menu: 1 + 2 - 1 + 4 wraps to two players.
@@ -158,7 +150,7 @@ TEST(MenuEndToEnd, KeysFasterThanTheFramesAreAllHandledInOrder)
     mark = session.Audio().Mark();
     session.Display().TapKeys({XK_Return, XK_Down, XK_Down, XK_Up, XK_Down, XK_Down, XK_Down, XK_Down});
     EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.introFrequency, mark, Patience));
-    WaitForClicksToSettle(session, mark);
+    ASSERT_TRUE(session.Audio().WaitForToneToEnd(Click.frequency, mark, Patience));
     EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(2), Patience));
 }
 

@@ -1,5 +1,6 @@
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
+#include "ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -10,92 +11,37 @@
 namespace
 {
 using FixtureAssets::Click;
+using ScreenLooks::MatchShowing;
+using ScreenLooks::MenuShowing;
+using ScreenLooks::OptionsLook;
+using ScreenLooks::OptionsShowing;
 
 constexpr auto Patience = GameSession::Patience;
-
-// The rows from top to bottom with their highlight numbers: 1 Controls, 2 Music, 3 Sound,
-// 4 Anti-aliasing, 0 Back. They stand at x = 390, 40 pixels apart.
-struct Row
-{
-    const FixtureAssets::Picture* picture;
-    int cursor;
-};
-const Row Rows[] = {{&FixtureAssets::ControlsLabel, 1},
-                    {&FixtureAssets::MusicLabel, 2},
-                    {&FixtureAssets::SoundLabel, 3},
-                    {&FixtureAssets::AntialiasingLabel, 4},
-                    {&FixtureAssets::BackButton, 0}};
-constexpr int RowLeft = 390;
-constexpr int FirstRowTop = 200;
-constexpr int RowSpacing = 40;
-constexpr int ValueLeft = 561;
-constexpr int ValueTop = 326;
-constexpr int BarLeft = 540;
-constexpr int MusicBarTop = 240;
-constexpr int SoundBarTop = 280;
-
-// A point of the background that no element covers.
-constexpr int BackgroundX = 100;
-constexpr int BackgroundY = 100;
-
-// What the options screen shows: the highlighted row, the anti-aliasing value's cell and the
-// bars' fill levels. A fresh screen highlights Controls, shows level 8 and both bars full.
-struct OptionsLook
-{
-    int cursor = 1;
-    int valueColumn = 0;
-    int musicBarColumn = 4;
-    int soundBarColumn = 4;
-};
-
-ExpectedPixel CellCentre(const FixtureAssets::Picture& picture, int left, int top, int column)
-{
-    return {left + picture.cellWidth / 2, top + picture.cellHeight / 2,
-            picture.cells[static_cast<std::size_t>(column)]};
-}
-
-std::vector<ExpectedPixel> OptionsShowing(const OptionsLook& look)
-{
-    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, FixtureAssets::MenuBackground.cells[0]}};
-    for (int i = 0; i < 5; ++i)
-        pixels.push_back(CellCentre(*Rows[i].picture, RowLeft, FirstRowTop + i * RowSpacing,
-                                    Rows[i].cursor == look.cursor ? 1 : 0));
-    pixels.push_back(CellCentre(FixtureAssets::AntialiasingValue, ValueLeft, ValueTop, look.valueColumn));
-    pixels.push_back(CellCentre(FixtureAssets::VolumeBar, BarLeft, MusicBarTop, look.musicBarColumn));
-    pixels.push_back(CellCentre(FixtureAssets::VolumeBar, BarLeft, SoundBarTop, look.soundBarColumn));
-    return pixels;
-}
-
-// The menu's first and last buttons.
-constexpr int MenuButtonLeft = 460;
-constexpr int OnePlayerButtonTop = 250;
-constexpr int OptionsButtonTop = 370;
-
-// A fresh main menu: the one-player button highlighted, the options button not.
-std::vector<ExpectedPixel> FreshMenuShowing()
-{
-    return {CellCentre(FixtureAssets::OnePlayerButton, MenuButtonLeft, OnePlayerButtonTop, 1),
-            CellCentre(FixtureAssets::OptionsButton, MenuButtonLeft, OptionsButtonTop, 0)};
-}
 
 // Starts the game and goes from its menu to the options screen: Up onto options, then Return.
 void OpenOptions(GameSession& session)
 {
     session.Start();
-    ASSERT_TRUE(session.Window().WaitForPixels(FreshMenuShowing(), Patience));
+    ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
     session.Display().TapKeys({XK_Up, XK_Return});
     ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
 }
 
-// Presses the keys and waits until the screen shows the look and their clicks are over. A burst
-// of keys sounds as one long click, each click cutting off the one before.
+// Keys pressed on the options screen and the look they lead to.
+struct Step
+{
+    const char* what;
+    std::vector<unsigned long> keys;
+    OptionsLook look;
+};
+
+// Presses the keys and waits until the screen shows the look and their clicks are over.
 void PressAndSettle(GameSession& session, const std::vector<unsigned long>& keys, const OptionsLook& look)
 {
     const std::size_t mark = session.Audio().Mark();
     session.Display().TapKeys(keys);
     ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing(look), Patience));
-    ASSERT_TRUE(session.Audio().WaitForTone(Click.frequency, mark, Patience));
-    ASSERT_TRUE(session.Audio().WaitForToneToStop(Click.frequency, Patience));
+    ASSERT_TRUE(session.Audio().WaitForToneToEnd(Click.frequency, mark, Patience));
 }
 
 // How loud the click of one key is, heard from the key press to the click's end.
@@ -111,12 +57,9 @@ std::vector<unsigned long> Repeated(unsigned long key, int times)
     return std::vector<unsigned long>(static_cast<std::size_t>(times), key);
 }
 
-// The match's right paddle at the foot of its course, where only a second player can bring it
-// within a few seconds.
-ExpectedPixel RightPaddleAtTheBottom(const sf::Color& colour)
-{
-    return {630, 425, colour};
-}
+// A row that the match's right paddle covers only near the foot of its course, where only a second
+// player, not the computer, can bring it within a few seconds.
+constexpr int NearTheFoot = 425;
 }
 
 TEST(OptionsEndToEnd, ReachedFromTheMenuWithItsInitialLookAndNoMusic)
@@ -139,12 +82,6 @@ TEST(OptionsEndToEnd, SettingsChangeTheirBarsAndTheValueWithAClick)
 {
     GameSession session;
     OpenOptions(session);
-    struct Step
-    {
-        const char* what;
-        std::vector<unsigned long> keys;
-        OptionsLook look;
-    };
     const Step steps[] = {
         {"Down onto Music", {XK_Down}, {2, 0, 4, 4}},
         {"Left on Music to 96", {XK_Left}, {2, 0, 3, 4}},
@@ -185,23 +122,17 @@ TEST(OptionsEndToEnd, ReturnOnSoundAndOnBackLeadsToAFreshMenuAndBackToInitialOpt
 {
     GameSession session;
     OpenOptions(session);
-    struct Case
-    {
-        const char* row;
-        std::vector<unsigned long> keys;
-        OptionsLook look;
-    };
     // The sound volume is lowered first, so that the options screen reached again shows that
     // nothing was kept.
-    const Case cases[] = {{"Sound", {XK_Down, XK_Down, XK_Left}, {3, 0, 4, 3}},
-                          {"Back", {XK_Down, XK_Down, XK_Left, XK_Down, XK_Down}, {0, 0, 4, 3}}};
-    for (const Case& c : cases)
+    const Step steps[] = {{"Return on Sound", {XK_Down, XK_Down, XK_Left}, {3, 0, 4, 3}},
+                          {"Return on Back", {XK_Down, XK_Down, XK_Left, XK_Down, XK_Down}, {0, 0, 4, 3}}};
+    for (const Step& step : steps)
     {
-        SCOPED_TRACE(c.row);
-        PressAndSettle(session, c.keys, c.look);
+        SCOPED_TRACE(step.what);
+        PressAndSettle(session, step.keys, step.look);
         const std::size_t mark = session.Audio().Mark();
         session.Display().TapKeys({XK_Return});
-        EXPECT_TRUE(session.Window().WaitForPixels(FreshMenuShowing(), Patience));
+        EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
         EXPECT_TRUE(session.Audio().WaitForTone(FixtureAssets::MenuMusic.introFrequency, mark, Patience));
         session.Display().TapKeys({XK_Up, XK_Return});
         ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
@@ -241,8 +172,7 @@ TEST(OptionsEndToEnd, ReturnOnControlsAndOnMusicStartsTheMatchOfTheirRow)
             PressAndSettle(session, c.keys, {2, 0, 4, 4});
         const std::size_t mark = session.Audio().Mark();
         session.Display().TapKeys({XK_Return});
-        ASSERT_TRUE(session.Window().WaitForPixels(
-            {{BackgroundX, BackgroundY, FixtureAssets::MatchBackground.cells[0]}}, Patience));
+        ASSERT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
         EXPECT_TRUE(session.Audio().WaitForTone(FixtureAssets::BattleMusic.introFrequency, mark, Patience));
 
         // S held: a second player's paddle runs down to the bottom in a second and a half; the
@@ -251,20 +181,19 @@ TEST(OptionsEndToEnd, ReturnOnControlsAndOnMusicStartsTheMatchOfTheirRow)
         session.Display().PressKey(XK_s);
         if (c.twoPlayers)
         {
-            EXPECT_TRUE(session.Window().WaitForPixels({RightPaddleAtTheBottom(FixtureAssets::Paddle.cells[0])},
-                                                       Patience));
+            EXPECT_TRUE(session.Window().WaitForPixels(
+                ScreenLooks::PaddleAt(ScreenLooks::RightPaddleColumn, ScreenLooks::PaddleLowestTop), Patience));
         }
         else
         {
             ASSERT_TRUE(session.Audio().WaitForPosition(holdMark + 3 * AudioCapture::SampleRate, Patience));
             EXPECT_TRUE(session.Window().WaitForPixels(
-                {RightPaddleAtTheBottom(FixtureAssets::MatchBackground.cells[0])}, Patience));
+                {{ScreenLooks::RightPaddleColumn, NearTheFoot, FixtureAssets::MatchBackground.cells[0]}}, Patience));
         }
         session.Display().ReleaseKey(XK_s);
         session.Window().Close();
-        ASSERT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
+        ASSERT_TRUE(session.EndsCleanly());
     }
-    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
 }
 
 TEST(OptionsEndToEnd, EscapeAndClosingTheWindowEndTheGameWithStatusZero)
@@ -279,7 +208,6 @@ TEST(OptionsEndToEnd, EscapeAndClosingTheWindowEndTheGameWithStatusZero)
             session.Display().TapKeys({XK_Escape});
         else
             session.Window().Close();
-        ASSERT_EQ(session.Game().WaitForExit(Patience), "exit status 0") << session.Game().ErrorOutput();
-        EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+        ASSERT_TRUE(session.EndsCleanly());
     }
 }

@@ -1,5 +1,7 @@
+#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
 #include "Poll.hpp"
+#include "ScreenLooks.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -28,22 +30,6 @@ namespace
 {
 constexpr auto Patience = GameSession::Patience;
 
-const char* const MenuBackground = "images/backgrounds/start.png";
-const char* const MatchBackground = "images/backgrounds/bg_sy_scores_bonus.bmp";
-const char* const PaddlePicture = "images/Palettes/palette.png";
-const char* const BallPicture = "images/balles/balle.png";
-const char* const VolumeBar = "images/boutons/BoisOptVolume.png";
-const char* const BeginSound = "effect/begin.wav";
-
-// The menu buttons from top to bottom, highlighted as 1 to 4, 40 pixels apart.
-const char* const MenuButtons[] = {"images/boutons/Bois1Joueur.png", "images/boutons/Bois2Joueur.png",
-                                   "images/boutons/BoisOnline.png", "images/boutons/BoisOptions.png"};
-const sf::Vector2i FirstButton(460, 250);
-constexpr int ButtonSpacing = 40;
-
-const sf::Vector2i LeftPaddleStart(5, 215);
-const sf::Vector2i RightPaddleStart(625, 215);
-const sf::Vector2i BallStart(320, 240);
 // How far the ball has flown when the match's screenshot is taken: well away from its start and
 // still short of the right paddle.
 constexpr int BallFlight = 100;
@@ -53,22 +39,20 @@ const char* const OptionsShot = "options.png";
 const char* const MatchShot = "match.png";
 const char* const BackOnMenuFrame = "menu-again.png";
 
-sf::Image Picture(const std::string& path)
+// Our own file at path, as the game opens it from its working directory (FixtureAssets names the files
+// by those paths): the repository holds ours in its "ressources/".
+std::filesystem::path OwnFile(const char* path)
 {
-    sf::Image picture;
-    if (!picture.loadFromFile((std::filesystem::path(TAVORIN_RESSOURCES) / path).string()))
-        throw std::runtime_error("cannot read ressources/" + path);
-    return picture;
+    return std::filesystem::path(TAVORIN_RESSOURCES).parent_path() / path;
 }
 
-// One cell of a one-row sheet drawn at whole-pixel coordinates; a picture shown whole has one column.
-struct Element
+sf::Image Load(const FixtureAssets::Picture& picture)
 {
-    const char* path;
-    unsigned columns;
-    unsigned column;
-    sf::Vector2i position;
-};
+    sf::Image loaded;
+    if (!loaded.loadFromFile(OwnFile(picture.path).string()))
+        throw std::runtime_error(std::string("cannot read ") + picture.path);
+    return loaded;
+}
 
 sf::Uint8 Blend(sf::Uint8 over, sf::Uint8 under, sf::Uint8 alpha)
 {
@@ -77,19 +61,19 @@ sf::Uint8 Blend(sf::Uint8 over, sf::Uint8 under, sf::Uint8 alpha)
 
 // What the window should show: the background with the elements blended over it in turn. At
 // whole-pixel positions and scale 1, smoothing gives back each pixel of a picture as it is.
-sf::Image Compose(const char* background, const std::vector<Element>& elements)
+sf::Image Compose(const FixtureAssets::Picture& background, const std::vector<ScreenLooks::Placed>& elements)
 {
-    sf::Image frame = Picture(background);
-    for (const Element& element : elements)
+    sf::Image frame = Load(background);
+    for (const ScreenLooks::Placed& element : elements)
     {
-        const sf::Image sheet = Picture(element.path);
-        const unsigned width = sheet.getSize().x / element.columns;
+        const sf::Image sheet = Load(*element.picture);
+        const unsigned width = sheet.getSize().x / static_cast<unsigned>(element.picture->columns);
         for (unsigned y = 0; y < sheet.getSize().y; ++y)
             for (unsigned x = 0; x < width; ++x)
             {
-                const sf::Color over = sheet.getPixel(width * element.column + x, y);
-                const unsigned frameX = static_cast<unsigned>(element.position.x) + x;
-                const unsigned frameY = static_cast<unsigned>(element.position.y) + y;
+                const sf::Color over = sheet.getPixel(width * static_cast<unsigned>(element.column) + x, y);
+                const unsigned frameX = static_cast<unsigned>(element.left) + x;
+                const unsigned frameY = static_cast<unsigned>(element.top) + y;
                 const sf::Color under = frame.getPixel(frameX, frameY);
                 frame.setPixel(frameX, frameY,
                                sf::Color(Blend(over.r, under.r, over.a), Blend(over.g, under.g, over.a),
@@ -100,32 +84,9 @@ sf::Image Compose(const char* background, const std::vector<Element>& elements)
 }
 
 // The main menu with the highlight on the given button.
-sf::Image Menu(unsigned highlighted)
+sf::Image Menu(int highlighted)
 {
-    std::vector<Element> buttons;
-    for (unsigned button = 1; button <= 4; ++button)
-        buttons.push_back({MenuButtons[button - 1], 2, button == highlighted ? 1U : 0U,
-                           FirstButton + sf::Vector2i(0, ButtonSpacing * static_cast<int>(button - 1))});
-    return Compose(MenuBackground, buttons);
-}
-
-// A fresh options screen: Controls highlighted, anti-aliasing level 8 and both volumes full.
-sf::Image FreshOptions()
-{
-    return Compose(MenuBackground, {{"images/boutons/BoisOptControles.png", 2, 1, {390, 200}},
-                                    {"images/boutons/BoisOptMusique.png", 2, 0, {390, 240}},
-                                    {"images/boutons/BoisOptSon.png", 2, 0, {390, 280}},
-                                    {"images/boutons/BoisOptAntiCrenelage.png", 2, 0, {390, 320}},
-                                    {"images/boutons/BoisOptRetour.png", 2, 0, {390, 360}},
-                                    {"images/boutons/BoisOptAntiCrenelageVal.png", 2, 0, {561, 326}},
-                                    {VolumeBar, 5, 4, {540, 240}},
-                                    {VolumeBar, 5, 4, {540, 280}}});
-}
-
-// Both paddles of the match at their start.
-std::vector<Element> Paddles()
-{
-    return {{PaddlePicture, 1, 0, LeftPaddleStart}, {PaddlePicture, 1, 0, RightPaddleStart}};
+    return Compose(FixtureAssets::MenuBackground, ScreenLooks::MenuElements(highlighted));
 }
 
 // The box around every pixel of the frame that differs from the expected picture by more than the
@@ -226,7 +187,8 @@ TEST(OwnAssetsEndToEnd, MenuOptionsAndMatchShowTheirPicturesAndPlayTheirMusicWit
 
     // Options from the menu's last button; then back to the menu from its Back row.
     session.Display().TapKeys({XK_Down, XK_Down, XK_Down, XK_Return});
-    ASSERT_TRUE(WaitForScreen(session, FreshOptions(), OptionsShot));
+    const sf::Image freshOptions = Compose(FixtureAssets::MenuBackground, ScreenLooks::OptionsElements({}));
+    ASSERT_TRUE(WaitForScreen(session, freshOptions, OptionsShot));
     session.Display().TapKeys({XK_Up, XK_Return});
     ASSERT_TRUE(WaitForScreen(session, Menu(1), BackOnMenuFrame));
 
@@ -234,31 +196,30 @@ TEST(OwnAssetsEndToEnd, MenuOptionsAndMatchShowTheirPicturesAndPlayTheirMusicWit
     // ball must be the table and the paddles at their start, and the ball its own picture.
     const std::size_t matchMark = session.Audio().Mark();
     session.Display().TapKeys({XK_Return});
-    const sf::Image table = Compose(MatchBackground, Paddles());
-    const sf::Vector2u ballSize = Picture(BallPicture).getSize();
+    const sf::Image table = Compose(FixtureAssets::MatchBackground, ScreenLooks::MatchStartElements());
+    const sf::Vector2u ballSize = Load(FixtureAssets::Ball).getSize();
     sf::IntRect ball;
     const sf::Image frame = WaitForFrame(session, [&](const sf::Image& f) {
         ball = DifferingBox(f, table);
         return ball.width == static_cast<int>(ballSize.x) && ball.height == static_cast<int>(ballSize.y) &&
-               ball.left >= BallStart.x + BallFlight;
+               ball.left >= ScreenLooks::BallStartLeft + BallFlight;
     });
     Keep(session, frame, MatchShot);
     ASSERT_EQ(ball.width, static_cast<int>(ballSize.x)) << "the frame differs from the table within " << Describe(ball);
     ASSERT_EQ(ball.height, static_cast<int>(ballSize.y)) << Describe(ball);
-    EXPECT_GE(ball.left, BallStart.x + BallFlight);
-    EXPECT_EQ(ball.top, BallStart.y) << "the first ball flies level";
-    std::vector<Element> elements = Paddles();
-    elements.push_back({BallPicture, 1, 0, {ball.left, ball.top}});
-    EXPECT_TRUE(Shows(frame, Compose(MatchBackground, elements)));
+    EXPECT_GE(ball.left, ScreenLooks::BallStartLeft + BallFlight);
+    EXPECT_EQ(ball.top, ScreenLooks::BallStartTop) << "the first ball flies level";
+    std::vector<ScreenLooks::Placed> elements = ScreenLooks::MatchStartElements();
+    elements.push_back({&FixtureAssets::Ball, 0, ball.left, ball.top});
+    EXPECT_TRUE(Shows(frame, Compose(FixtureAssets::MatchBackground, elements)));
 
     // Once the begin sound is over, the battle music alone is heard.
     sf::InputSoundFile begin;
-    ASSERT_TRUE(begin.openFromFile((std::filesystem::path(TAVORIN_RESSOURCES) / BeginSound).string()));
+    ASSERT_TRUE(begin.openFromFile(OwnFile(FixtureAssets::BeginSound.path).string()));
     const auto afterBegin = static_cast<std::size_t>((begin.getDuration().asSeconds() + 0.5f) * AudioCapture::SampleRate);
     EXPECT_TRUE(HeardForASecond(session, matchMark + afterBegin));
 
     session.Window().Close();
-    EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
-    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
+    EXPECT_TRUE(session.EndsCleanly());
     PublishScreenshots(session);
 }

@@ -1,3 +1,4 @@
+#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
 #include "Poll.hpp"
 #include "ProcessResources.hpp"
@@ -74,7 +75,7 @@ std::size_t StartOn(GameSession& session, Place place)
         break;
     case Place::Options:
         keys = {XK_Up, XK_Return};  // Up wraps to the options button
-        shown = OptionsShowing(1);
+        shown = OptionsShowing({});
         break;
     case Place::OnePlayerMatch:
         keys = {XK_Return};
@@ -90,14 +91,6 @@ std::size_t StartOn(GameSession& session, Place place)
     EXPECT_TRUE(session.Window().WaitForPixels(shown, Patience));
     EXPECT_TRUE(WaitForScreensBuilt(session, built));
     return built;
-}
-
-// The game, told to end, ends at once with status 0 and nothing on its error stream (in particular
-// no complaint of the audio library and no abort).
-void ExpectCleanEnd(GameSession& session)
-{
-    EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0") << session.Game().ErrorOutput();
-    EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,7 +149,7 @@ TEST_P(RobustnessEnding, EndsWithStatusZeroEveryTime)
         }
         if (ending.way != WayOut::Escape)
             session.Window().Close();
-        ExpectCleanEnd(session);
+        EXPECT_TRUE(session.EndsCleanly());
         if (HasFailure())
             return;
     }
@@ -278,14 +271,14 @@ std::string FaultIn(Place place, const sf::Image& shown)
         return ScreenLooks::OptionsCursor(shown)
                    ? ""
                    : "the options screen shows no single highlighted row, or a bar or value out of its range";
-    constexpr int PaddleHeight = 50;
+    const int height = FixtureAssets::Paddle.cellHeight;
     for (const int column : {ScreenLooks::LeftPaddleColumn, ScreenLooks::RightPaddleColumn})
     {
         const std::optional<ScreenLooks::Rows> rows = ScreenLooks::PaddleRows(shown, column);
         if (!rows)
             return "no paddle in column " + std::to_string(column);
-        if (rows->first < ScreenLooks::PaddleHighestRow || rows->last > ScreenLooks::PaddleLowestRow ||
-            rows->last - rows->first + 1 > PaddleHeight)
+        if (rows->first < ScreenLooks::PaddleHighestTop || rows->last >= ScreenLooks::PaddleLowestTop + height ||
+            rows->last - rows->first + 1 > height)
             return "the paddle in column " + std::to_string(column) + " covers rows " + std::to_string(rows->first) +
                    " to " + std::to_string(rows->last);
     }
@@ -344,9 +337,9 @@ void ExpectAnswering(GameSession& session, Place place)
         EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(2), Patience));
         break;
     case Place::Options:
-        ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing(1), Patience));
+        ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
         session.Display().TapKeys({XK_Down});
-        EXPECT_TRUE(session.Window().WaitForPixels(OptionsShowing(2), Patience));
+        EXPECT_TRUE(session.Window().WaitForPixels(OptionsShowing({2}), Patience));
         break;
     case Place::OnePlayerMatch:
     case Place::TwoPlayerMatch:
@@ -428,7 +421,7 @@ TEST_P(RobustnessStorm, FiveThousandKeysLeaveTheScreenWorkingAndInRange)
     EXPECT_EQ(ScreensBuilt(session), built + model.Rebuilds());
     ExpectAnswering(session, storm.place);
     session.Window().Close();
-    ExpectCleanEnd(session);
+    EXPECT_TRUE(session.EndsCleanly());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, RobustnessStorm, ::testing::ValuesIn(Storms));
@@ -543,6 +536,6 @@ TEST(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
     ASSERT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
 
     session.Window().Close();
-    ExpectCleanEnd(session);
+    EXPECT_TRUE(session.EndsCleanly());
 }
 }

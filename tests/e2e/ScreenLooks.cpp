@@ -2,8 +2,6 @@
 
 #include "FixtureAssets.hpp"
 
-#include <utility>
-
 namespace ScreenLooks
 {
 namespace
@@ -14,52 +12,68 @@ using FixtureAssets::Picture;
 constexpr int BackgroundX = 100;
 constexpr int BackgroundY = 100;
 
+// A top-left corner in the window.
+struct Corner
+{
+    int left;
+    int top;
+};
+
+// The buttons of the menu and the rows of the options stand 40 pixels apart.
+constexpr int RowSpacing = 40;
+
 // The menu's buttons from top to bottom, numbered as its highlight: 1 one player, 2 two players,
-// 3 online, 4 options. They stand at x = 460, 40 pixels apart.
+// 3 online, 4 options.
 const Picture* const MenuButtons[] = {&FixtureAssets::OnePlayerButton, &FixtureAssets::TwoPlayerButton,
                                       &FixtureAssets::OnlineButton, &FixtureAssets::OptionsButton};
-constexpr int MenuButtonLeft = 460;
-constexpr int FirstMenuButtonTop = 250;
+constexpr int MenuButtonCount = 4;
+constexpr Corner FirstMenuButton{460, 250};
 
 // The options rows from top to bottom: Controls, Music, Sound, Anti-aliasing, Back, whose cursor values
-// are 1, 2, 3, 4 and 0. They stand at x = 390, 40 pixels apart.
+// are 1, 2, 3, 4 and 0.
 const Picture* const OptionsRows[] = {&FixtureAssets::ControlsLabel, &FixtureAssets::MusicLabel,
                                       &FixtureAssets::SoundLabel, &FixtureAssets::AntialiasingLabel,
                                       &FixtureAssets::BackButton};
-constexpr int OptionsRowLeft = 390;
-constexpr int FirstOptionsRowTop = 200;
-constexpr int RowCount = 5;
+constexpr int OptionsRowCount = 5;
+constexpr Corner FirstOptionsRow{390, 200};
 constexpr int AntialiasingCursor = 4;
 
-constexpr int RowSpacing = 40;
-
 // The options' other elements: the anti-aliasing value beside its row, the volume bars beside theirs.
-constexpr int AntialiasingValueLeft = 561;
-constexpr int AntialiasingValueTop = 326;
-constexpr int VolumeBarLeft = 540;
-constexpr int MusicBarTop = 240;
-constexpr int SoundBarTop = 280;
-constexpr int FullVolumeColumn = 4;
+constexpr Corner AntialiasingValueCorner{561, 326};
+constexpr Corner MusicBarCorner{540, 240};
+constexpr Corner SoundBarCorner{540, 280};
 
-// A paddle's top-left corner at the start of a match; paddles are shown whole.
-constexpr int LeftPaddleLeft = 5;
-constexpr int RightPaddleLeft = 625;
-
-ExpectedPixel CentreOf(const Picture& picture, int left, int top, int column)
+Placed At(const Picture& picture, int column, Corner corner)
 {
-    return {left + picture.cellWidth / 2, top + picture.cellHeight / 2,
-            picture.cells[static_cast<std::size_t>(column)]};
+    return {&picture, column, corner.left, corner.top};
 }
 
-int OptionsRowTop(int cursor)
+Placed MenuButton(int button, int column)
+{
+    return At(*MenuButtons[button - 1], column,
+              {FirstMenuButton.left, FirstMenuButton.top + (button - 1) * RowSpacing});
+}
+
+Placed OptionsRow(int cursor, int column)
 {
     // Cursor 0, Back, is the bottom row; the others stand in the order of their values.
-    return FirstOptionsRowTop + (cursor + RowCount - 1) % RowCount * RowSpacing;
+    const int row = (cursor + OptionsRowCount - 1) % OptionsRowCount;
+    return At(*OptionsRows[row], column, {FirstOptionsRow.left, FirstOptionsRow.top + row * RowSpacing});
 }
 
-const Picture& OptionsRow(int cursor)
+ExpectedPixel CentreOf(const Placed& placed)
 {
-    return *OptionsRows[(cursor + RowCount - 1) % RowCount];
+    const Picture& picture = *placed.picture;
+    return {placed.left + picture.cellWidth / 2, placed.top + picture.cellHeight / 2,
+            picture.cells[static_cast<std::size_t>(placed.column)]};
+}
+
+std::vector<ExpectedPixel> Showing(const Picture& background, const std::vector<Placed>& elements)
+{
+    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, background.cells[0]}};
+    for (const Placed& element : elements)
+        pixels.push_back(CentreOf(element));
+    return pixels;
 }
 
 sf::Color PixelOf(const sf::Image& window, int x, int y)
@@ -67,11 +81,13 @@ sf::Color PixelOf(const sf::Image& window, int x, int y)
     return window.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
 }
 
-// The column of picture whose colour the window shows at the centre of a cell placed at (left, top); none
-// if it shows another colour.
-std::optional<int> ShownColumn(const sf::Image& window, const Picture& picture, int left, int top)
+// The column of the element's picture whose colour the window shows at the centre of the element's place
+// (whatever column the element names); none if it shows another colour.
+std::optional<int> ShownColumn(const sf::Image& window, const Placed& element)
 {
-    const sf::Color shown = PixelOf(window, left + picture.cellWidth / 2, top + picture.cellHeight / 2);
+    const Picture& picture = *element.picture;
+    const sf::Color shown =
+        PixelOf(window, element.left + picture.cellWidth / 2, element.top + picture.cellHeight / 2);
     for (int column = 0; column < picture.columns; ++column)
         if (ShowsColour(shown, picture.cells[static_cast<std::size_t>(column)]))
             return column;
@@ -85,16 +101,14 @@ bool ShowsBackground(const sf::Image& window, const Picture& background)
 }
 
 // The one item of count that the window shows highlighted (column 1) while all others show their normal
-// look (column 0); item i is the picture that pictureOf(i) gives, with its top-left corner at topLeftOf(i).
-template <typename PictureOf, typename TopLeftOf>
-std::optional<int> SingleHighlight(const sf::Image& window, int first, int count, PictureOf pictureOf,
-                                   TopLeftOf topLeftOf)
+// look (column 0); item i is the element that elementOf(i) places.
+template <typename ElementOf>
+std::optional<int> SingleHighlight(const sf::Image& window, int first, int count, ElementOf elementOf)
 {
     std::optional<int> highlighted;
     for (int item = first; item < first + count; ++item)
     {
-        const auto [left, top] = topLeftOf(item);
-        const std::optional<int> column = ShownColumn(window, pictureOf(item), left, top);
+        const std::optional<int> column = ShownColumn(window, elementOf(item));
         if (!column || (*column == 1 && highlighted))
             return std::nullopt;
         if (*column == 1)
@@ -104,55 +118,79 @@ std::optional<int> SingleHighlight(const sf::Image& window, int first, int count
 }
 }
 
-std::vector<ExpectedPixel> MenuShowing(int highlighted)
+std::vector<Placed> MenuElements(int highlighted)
 {
-    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, FixtureAssets::MenuBackground.cells[0]}};
-    for (int button = 1; button <= 4; ++button)
-        pixels.push_back(CentreOf(*MenuButtons[button - 1], MenuButtonLeft,
-                                  FirstMenuButtonTop + (button - 1) * RowSpacing, button == highlighted ? 1 : 0));
-    return pixels;
+    std::vector<Placed> buttons;
+    for (int button = 1; button <= MenuButtonCount; ++button)
+        buttons.push_back(MenuButton(button, button == highlighted ? 1 : 0));
+    return buttons;
 }
 
-std::vector<ExpectedPixel> OptionsShowing(int cursor)
+std::vector<Placed> OptionsElements(const OptionsLook& look)
 {
-    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, FixtureAssets::MenuBackground.cells[0]}};
-    for (int row = 0; row < RowCount; ++row)
-        pixels.push_back(CentreOf(OptionsRow(row), OptionsRowLeft, OptionsRowTop(row), row == cursor ? 1 : 0));
-    pixels.push_back(CentreOf(FixtureAssets::AntialiasingValue, AntialiasingValueLeft, AntialiasingValueTop, 0));
-    pixels.push_back(CentreOf(FixtureAssets::VolumeBar, VolumeBarLeft, MusicBarTop, FullVolumeColumn));
-    pixels.push_back(CentreOf(FixtureAssets::VolumeBar, VolumeBarLeft, SoundBarTop, FullVolumeColumn));
-    return pixels;
+    std::vector<Placed> elements;
+    for (int cursor = 0; cursor < OptionsRowCount; ++cursor)
+        elements.push_back(OptionsRow(cursor, cursor == look.cursor ? 1 : 0));
+    elements.push_back(At(FixtureAssets::AntialiasingValue, look.antialiasingColumn, AntialiasingValueCorner));
+    elements.push_back(At(FixtureAssets::VolumeBar, look.musicBarColumn, MusicBarCorner));
+    elements.push_back(At(FixtureAssets::VolumeBar, look.soundBarColumn, SoundBarCorner));
+    return elements;
+}
+
+std::vector<Placed> MatchStartElements()
+{
+    const Picture& paddle = FixtureAssets::Paddle;
+    return {At(paddle, 0, {LeftPaddleColumn - paddle.cellWidth / 2, PaddleStartTop}),
+            At(paddle, 0, {RightPaddleColumn - paddle.cellWidth / 2, PaddleStartTop})};
+}
+
+std::vector<ExpectedPixel> MenuShowing(int highlighted)
+{
+    return Showing(FixtureAssets::MenuBackground, MenuElements(highlighted));
+}
+
+std::vector<ExpectedPixel> OptionsShowing(const OptionsLook& look)
+{
+    return Showing(FixtureAssets::MenuBackground, OptionsElements(look));
 }
 
 std::vector<ExpectedPixel> MatchShowing()
 {
-    const Picture& paddle = FixtureAssets::Paddle;
-    return {{BackgroundX, BackgroundY, FixtureAssets::MatchBackground.cells[0]},
-            CentreOf(paddle, LeftPaddleLeft, PaddleStartTop, 0),
-            CentreOf(paddle, RightPaddleLeft, PaddleStartTop, 0)};
+    std::vector<ExpectedPixel> pixels = Showing(FixtureAssets::MatchBackground, MatchStartElements());
+    for (const int column : {LeftPaddleColumn, RightPaddleColumn})
+        for (const ExpectedPixel& pixel : PaddleAt(column, PaddleStartTop))
+            pixels.push_back(pixel);
+    return pixels;
+}
+
+std::vector<ExpectedPixel> PaddleAt(int column, int top)
+{
+    const sf::Color paddle = FixtureAssets::Paddle.cells[0];
+    const sf::Color background = FixtureAssets::MatchBackground.cells[0];
+    const int height = FixtureAssets::Paddle.cellHeight;
+    return {{column, top - 1, background}, {column, top, paddle}, {column, top + height - 1, paddle},
+            {column, top + height, background}};
 }
 
 std::optional<int> MenuHighlight(const sf::Image& window)
 {
     if (!ShowsBackground(window, FixtureAssets::MenuBackground))
         return std::nullopt;
-    return SingleHighlight(
-        window, 1, 4, [](int button) -> const Picture& { return *MenuButtons[button - 1]; },
-        [](int button) { return std::pair(MenuButtonLeft, FirstMenuButtonTop + (button - 1) * RowSpacing); });
+    return SingleHighlight(window, 1, MenuButtonCount, [](int button) { return MenuButton(button, 0); });
 }
 
 std::optional<int> OptionsCursor(const sf::Image& window)
 {
     if (!ShowsBackground(window, FixtureAssets::MenuBackground))
         return std::nullopt;
-    const std::optional<int> cursor = SingleHighlight(
-        window, 0, RowCount, OptionsRow, [](int row) { return std::pair(OptionsRowLeft, OptionsRowTop(row)); });
-    const Picture& bar = FixtureAssets::VolumeBar;
+    const std::optional<int> cursor =
+        SingleHighlight(window, 0, OptionsRowCount, [](int value) { return OptionsRow(value, 0); });
     // The level 16 shows only while its row is highlighted.
     const std::optional<int> level =
-        ShownColumn(window, FixtureAssets::AntialiasingValue, AntialiasingValueLeft, AntialiasingValueTop);
+        ShownColumn(window, At(FixtureAssets::AntialiasingValue, 0, AntialiasingValueCorner));
     if (!cursor || !level || (*level == 1 && *cursor != AntialiasingCursor) ||
-        !ShownColumn(window, bar, VolumeBarLeft, MusicBarTop) || !ShownColumn(window, bar, VolumeBarLeft, SoundBarTop))
+        !ShownColumn(window, At(FixtureAssets::VolumeBar, 0, MusicBarCorner)) ||
+        !ShownColumn(window, At(FixtureAssets::VolumeBar, 0, SoundBarCorner)))
         return std::nullopt;
     return cursor;
 }

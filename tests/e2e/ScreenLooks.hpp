@@ -8,32 +8,73 @@
 #include <optional>
 #include <vector>
 
-/// What each screen of the game looks like with the fixture pictures (FixtureAssets), in window
-/// pixels: where the game places its buttons, rows and paddles, and how to read them back from a
-/// captured window.
+namespace FixtureAssets
+{
+struct Picture;
+}
+
+/// What each screen of the game looks like, in window pixels: where the game places its buttons, rows,
+/// paddles and ball, the pixels that tell its screens apart with the fixture pictures (FixtureAssets), and
+/// how to read them back from a captured window.
 namespace ScreenLooks
 {
-/// The rows that a paddle may cover: its top stays within 35 to 390 and it is 50 pixels high.
-constexpr int PaddleHighestRow = 35;
-constexpr int PaddleLowestRow = 439;
-
 /// The columns of window pixels through the middle of each paddle.
 constexpr int LeftPaddleColumn = 10;
 constexpr int RightPaddleColumn = 630;
 
-/// A paddle's top row at the start of a match.
+/// A paddle's top row at the start of a match, and at the top and the bottom of its course, which it
+/// crosses in steps of 2 from the start.
 constexpr int PaddleStartTop = 215;
+constexpr int PaddleHighestTop = 35;
+constexpr int PaddleLowestTop = 389;
+
+/// The ball's top-left corner at the start of a match.
+constexpr int BallStartLeft = 320;
+constexpr int BallStartTop = 240;
+
+/// One cell of a picture as a screen draws it: at whole pixels and scale 1, so the window shows the cell
+/// pixel for pixel. FixtureAssets names the pictures by the paths that the game reads.
+struct Placed
+{
+    const FixtureAssets::Picture* picture;
+    int column;
+    int left;
+    int top;
+};
+
+/// What the options screen shows: the cursor value of the highlighted row (0 Back, 1 Controls, 2 Music,
+/// 3 Sound, 4 Anti-aliasing), the anti-aliasing value's column (0 level 8, 1 level 16) and the columns of
+/// the music and the sound bars (0 to 4 for rising volume). The defaults are a fresh screen's.
+struct OptionsLook
+{
+    int cursor = 1;
+    int antialiasingColumn = 0;
+    int musicBarColumn = 4;
+    int soundBarColumn = 4;
+};
+
+/// \brief The main menu's buttons with the highlight on button 1 (one player) to 4 (options).
+std::vector<Placed> MenuElements(int highlighted);
+
+/// \brief The options screen's rows, anti-aliasing value and volume bars in the given look.
+std::vector<Placed> OptionsElements(const OptionsLook& look);
+
+/// \brief Both paddles of a match at their start; the ball is left out, as it flies off at once.
+std::vector<Placed> MatchStartElements();
 
 /// \brief The main menu with the highlight on button 1 (one player) to 4 (options): the background and
 /// each button's centre in its highlighted or its normal look.
 std::vector<ExpectedPixel> MenuShowing(int highlighted);
 
-/// \brief A fresh options screen with the highlight on the row of the given cursor value (0 Back, 1 Controls,
-/// 2 Music, 3 Sound, 4 Anti-aliasing): both volume bars full, the anti-aliasing level 8.
-std::vector<ExpectedPixel> OptionsShowing(int cursor);
+/// \brief The options screen in the given look: the background and the centre of every element.
+std::vector<ExpectedPixel> OptionsShowing(const OptionsLook& look);
 
-/// \brief A match as it starts: its background and both paddles at their start positions.
+/// \brief A match as it starts: its background and both paddles at their start positions, whole.
 std::vector<ExpectedPixel> MatchShowing();
+
+/// \brief A paddle with its top row at top, in the paddle's column given: its first and its last row, and
+/// the match background just outside them.
+std::vector<ExpectedPixel> PaddleAt(int column, int top);
 
 /// \brief The highlighted menu button (1 to 4) when the capture shows the menu with exactly one button
 /// highlighted and the other three in their normal look.
