@@ -1,6 +1,6 @@
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ScreenPixels.hpp"
+#include "ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ namespace
 {
 using FixtureAssets::Picture;
 using FixtureAssets::Sound;
-using ScreenPixels::MatchStarting;
-using ScreenPixels::MenuShowing;
-using ScreenPixels::OptionsShowing;
-using ScreenPixels::PaddleMovedDown;
+using ScreenLooks::MatchLeftSideShowing;
+using ScreenLooks::MenuShowing;
+using ScreenLooks::OptionsShowing;
+using ScreenLooks::LeftPaddleMovedDown;
 
 constexpr auto Patience = GameSession::Patience;
 
@@ -183,10 +183,10 @@ TEST_P(AssetFaultEndToEnd, TheGameReportsTheFileAndPlaysOnEveryScreen)
 
     // On to the options button and into the options; Up moves to Back, and Return on it leads back.
     session.Display().TapKeys({XK_Down, XK_Down, XK_Return});
-    ASSERT_TRUE(window.WaitForPixels(Visible(broken, OptionsShowing(1)), Patience));
+    ASSERT_TRUE(window.WaitForPixels(Visible(broken, OptionsShowing({1})), Patience));
     mark = audio.Mark();
     session.Display().TapKeys({XK_Up});
-    ASSERT_TRUE(window.WaitForPixels(Visible(broken, OptionsShowing(0)), Patience));
+    ASSERT_TRUE(window.WaitForPixels(Visible(broken, OptionsShowing({0})), Patience));
     heard(FixtureAssets::Click, FixtureAssets::Click.frequency, mark);
     mark = audio.Mark();
     session.Display().TapKeys({XK_Return});
@@ -196,17 +196,17 @@ TEST_P(AssetFaultEndToEnd, TheGameReportsTheFileAndPlaysOnEveryScreen)
     // Return on one player starts a match with its sounds; Down moves the paddle.
     mark = audio.Mark();
     session.Display().TapKeys({XK_Return});
-    ASSERT_TRUE(window.WaitForPixels(Visible(broken, MatchStarting()), Patience));
+    ASSERT_TRUE(window.WaitForPixels(Visible(broken, MatchLeftSideShowing()), Patience));
     heard(FixtureAssets::BeginSound, FixtureAssets::BeginSound.frequency, mark);
     heard(FixtureAssets::BattleMusic, FixtureAssets::BattleMusic.introFrequency, mark);
     session.Display().PressKey(XK_Down);
-    ASSERT_TRUE(window.WaitForPixels(Visible(broken, PaddleMovedDown()), Patience));
+    ASSERT_TRUE(window.WaitForPixels(Visible(broken, LeftPaddleMovedDown()), Patience));
     session.Display().ReleaseKey(XK_Down);
 
     // Escape starts the match again.
     mark = audio.Mark();
     session.Display().TapKeys({XK_Escape});
-    ASSERT_TRUE(window.WaitForPixels(Visible(broken, MatchStarting()), Patience));
+    ASSERT_TRUE(window.WaitForPixels(Visible(broken, MatchLeftSideShowing()), Patience));
     heard(FixtureAssets::BeginSound, FixtureAssets::BeginSound.frequency, mark);
 
     window.Close();

@@ -1,6 +1,6 @@
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ScreenPixels.hpp"
+#include "ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@
 
 namespace
 {
-using ScreenPixels::MatchStarting;
-using ScreenPixels::MenuShowing;
+using ScreenLooks::MatchLeftSideShowing;
+using ScreenLooks::MenuShowing;
 
 constexpr auto Patience = GameSession::Patience;
 
@@ -101,7 +101,7 @@ TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndP
     for (GameSession* session : both)
         session->Display().TapKeys({XK_Up, XK_Return});
     for (GameSession* session : both)
-        ASSERT_TRUE(session->Window().WaitForPixels(MatchStarting(), Patience));
+        ASSERT_TRUE(session->Window().WaitForPixels(MatchLeftSideShowing(), Patience));
     ExpectNoDearer(Measure(withOutput, withoutOutput, "match"));
 
     for (GameSession* session : both)

@@ -163,6 +163,21 @@ std::vector<ExpectedPixel> MatchShowing()
     return pixels;
 }
 
+std::vector<ExpectedPixel> MatchLeftSideShowing()
+{
+    std::vector<ExpectedPixel> pixels{{BackgroundX, BackgroundY, FixtureAssets::MatchBackground.cells[0]}};
+    const std::vector<ExpectedPixel> paddle = PaddleAt(LeftPaddleColumn, PaddleStartTop);
+    pixels.insert(pixels.end(), paddle.begin(), paddle.end());
+    return pixels;
+}
+
+std::vector<ExpectedPixel> LeftPaddleMovedDown()
+{
+    const int height = FixtureAssets::Paddle.cellHeight;
+    return {{LeftPaddleColumn, PaddleStartTop + 10, FixtureAssets::MatchBackground.cells[0]},
+            {LeftPaddleColumn, PaddleStartTop + height + 10, FixtureAssets::Paddle.cells[0]}};
+}
+
 std::vector<ExpectedPixel> PaddleAt(int column, int top)
 {
     const sf::Color paddle = FixtureAssets::Paddle.cells[0];

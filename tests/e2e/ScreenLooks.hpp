@@ -72,6 +72,13 @@ std::vector<ExpectedPixel> OptionsShowing(const OptionsLook& look);
 /// \brief A match as it starts: its background and both paddles at their start positions, whole.
 std::vector<ExpectedPixel> MatchShowing();
 
+/// \brief A match as it starts, on its left side: its background and the left paddle at its start, whole. In
+/// one-player mode the computer may move the right paddle at once when the ball starts at an angle.
+std::vector<ExpectedPixel> MatchLeftSideShowing();
+
+/// \brief The left paddle moved down from its start by more than 10 and at most 60 pixels.
+std::vector<ExpectedPixel> LeftPaddleMovedDown();
+
 /// \brief A paddle with its top row at top, in the paddle's column given: its first and its last row, and
 /// the match background just outside them.
 std::vector<ExpectedPixel> PaddleAt(int column, int top);
