@@ -77,12 +77,6 @@ std::size_t AudioCapture::Mark() const
     return timeline.size();
 }
 
-std::size_t AudioCapture::Openings() const
-{
-    const std::lock_guard<std::mutex> lock(mutex);
-    return openings;
-}
-
 bool AudioCapture::WaitForPosition(std::size_t position, std::chrono::milliseconds timeout) const
 {
     return PollUntil(timeout, [&] { return Mark() >= position; });

@@ -17,10 +17,9 @@
 ///
 /// The game's audio library (OpenAL Soft) is told through its environment to write its output
 /// into a named pipe instead of a sound card. It rewrites that stream from a new header each time
-/// the game's audio device opens (the device closes when a screen with sounds goes and opens for
-/// the next one), and every opening continues the same timeline here: a position in it ("a mark")
-/// is a sample count, and time runs on only while the device is open. Positions are good to about
-/// 30 ms.
+/// the game's audio device opens, once or many times in a run of the game, and every opening
+/// continues the same timeline here: a position in it ("a mark") is a sample count, and time runs
+/// on only while the device is open. Positions are good to about 30 ms.
 ///
 /// Tones are measured over windows of WindowSamples samples: a tone's level is the amplitude of
 /// that sine in the mix (1 is full scale), and it counts as heard at AudibleLevel or more. A sound
@@ -47,9 +46,6 @@ public:
 
     /// \brief The position reached so far: later sounds come after it.
     std::size_t Mark() const;
-
-    /// \brief How many times the game's audio device has opened so far: once for every screen it builds.
-    std::size_t Openings() const;
 
     /// \brief Waits until the timeline has reached position.
     bool WaitForPosition(std::size_t position, std::chrono::milliseconds timeout) const;

@@ -1,3 +1,4 @@
+#include "FileOpenCounter.hpp"
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
 #include "Poll.hpp"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -44,27 +46,40 @@ std::string SecondsSince(std::chrono::steady_clock::time_point start)
     return std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()) + " s";
 }
 
-// The game opens its audio device afresh for every screen it builds (it closes when the screen goes),
-// so the device's openings count the screens built; no other way shows that a screen was rebuilt
-// when it looks as it did before.
-std::size_t ScreensBuilt(GameSession& session)
+// How many times the game opens a sound file to load it: the audio library opens it once to find a
+// reader for its format and once more to read it (measured: 2 for each effect and each music).
+constexpr std::size_t OpeningsPerLoad = 2;
+
+// Every screen the game builds loads its effect file, and nothing else opens one: the menu and the
+// options screen load the click, a match its begin sound. Their openings count the screens built; no
+// other way shows that a screen was rebuilt when it looks as it did before.
+std::size_t ScreensBuilt(const FileOpenCounter& effects)
 {
-    return session.Audio().Openings();
+    const auto openings = [&](const FixtureAssets::Sound& sound) {
+        return effects.Openings(std::filesystem::path(sound.path).filename().string());
+    };
+    return (openings(FixtureAssets::Click) + openings(FixtureAssets::BeginSound)) / OpeningsPerLoad;
 }
 
-::testing::AssertionResult WaitForScreensBuilt(GameSession& session, std::size_t count,
+// Counts the openings of the game's effect files from here on.
+FileOpenCounter WatchEffects(const GameSession& session)
+{
+    return FileOpenCounter(session.Directory() / std::filesystem::path(FixtureAssets::Click.path).parent_path());
+}
+
+::testing::AssertionResult WaitForScreensBuilt(const FileOpenCounter& effects, std::size_t count,
                                                std::chrono::milliseconds timeout = Patience)
 {
-    if (PollUntil(timeout, [&] { return ScreensBuilt(session) >= count; }))
+    if (PollUntil(timeout, [&] { return ScreensBuilt(effects) >= count; }))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ScreensBuilt(session) << " screens built, " << count << " awaited";
+    return ::testing::AssertionFailure() << ScreensBuilt(effects) << " screens built, " << count << " awaited";
 }
 
-// Starts the game and takes it from its first menu to place, as a player would: the window is up,
-// the screen shows and its audio device is open. Gives the count of screens built up to there.
-std::size_t StartOn(GameSession& session, Place place)
+// Starts the game and takes it from its first menu to place, as a player would: the window is up, the
+// screen shows and has loaded its effect. Gives the count of screens built up to there.
+std::size_t StartOn(GameSession& session, const FileOpenCounter& effects, Place place)
 {
-    const std::size_t before = ScreensBuilt(session);
+    const std::size_t before = ScreensBuilt(effects);
     session.Start();
     std::vector<unsigned long> keys;
     std::vector<ExpectedPixel> shown;
@@ -89,7 +104,7 @@ std::size_t StartOn(GameSession& session, Place place)
     session.Display().TapKeys(keys);
     const std::size_t built = before + (place == Place::Menu ? 1 : 2);
     EXPECT_TRUE(session.Window().WaitForPixels(shown, Patience));
-    EXPECT_TRUE(WaitForScreensBuilt(session, built));
+    EXPECT_TRUE(WaitForScreensBuilt(effects, built));
     return built;
 }
 
@@ -136,16 +151,17 @@ TEST_P(RobustnessEnding, EndsWithStatusZeroEveryTime)
 {
     const Ending& ending = GetParam();
     GameSession session;
+    const FileOpenCounter effects = WatchEffects(session);
     for (int run = 1; run <= ending.runs; ++run)
     {
         SCOPED_TRACE("run " + std::to_string(run));
-        const std::size_t built = StartOn(session, ending.place);
+        const std::size_t built = StartOn(session, effects, ending.place);
         if (ending.way == WayOut::Escape)
             session.Display().TapKeys({XK_Escape});
         if (ending.way == WayOut::RestartThenClose)
         {
             session.Display().TapKeys({XK_Escape});
-            ASSERT_TRUE(WaitForScreensBuilt(session, built + 1));
+            ASSERT_TRUE(WaitForScreensBuilt(effects, built + 1));
         }
         if (ending.way != WayOut::Escape)
             session.Window().Close();
@@ -287,8 +303,8 @@ std::string FaultIn(Place place, const sf::Image& shown)
 
 // Waits until the game has built count screens, checking a capture of the window every SampleEvery on the
 // way. A capture that shows a fault ends the wait and is kept as "storm-fault.png" in the game's directory.
-::testing::AssertionResult WatchUntilBuilt(GameSession& session, Place place, std::size_t count,
-                                           std::chrono::milliseconds timeout, int& samples)
+::testing::AssertionResult WatchUntilBuilt(GameSession& session, const FileOpenCounter& effects, Place place,
+                                           std::size_t count, std::chrono::milliseconds timeout, int& samples)
 {
     std::string fault;
     auto nextSample = std::chrono::steady_clock::now();
@@ -305,12 +321,12 @@ std::string FaultIn(Place place, const sf::Image& shown)
                 return true;
             }
         }
-        return ScreensBuilt(session) >= count;
+        return ScreensBuilt(effects) >= count;
     });
     if (!fault.empty())
         return ::testing::AssertionFailure() << "sample " << samples << ": " << fault << " (kept as storm-fault.png)";
     if (!built)
-        return ::testing::AssertionFailure() << "the keys were not worked off: " << ScreensBuilt(session)
+        return ::testing::AssertionFailure() << "the keys were not worked off: " << ScreensBuilt(effects)
                                              << " screens built, " << count << " awaited";
     return ::testing::AssertionSuccess();
 }
@@ -371,9 +387,10 @@ TEST_P(RobustnessStorm, FiveThousandKeysLeaveTheScreenWorkingAndInRange)
 {
     const Storm& storm = GetParam();
     GameSession session;
+    const FileOpenCounter effects = WatchEffects(session);
     // Keys held between bursts must not repeat: every event that reaches the game is one the test sent.
     session.Display().SetAutoRepeat(false);
-    const std::size_t built = StartOn(session, storm.place);
+    const std::size_t built = StartOn(session, effects, storm.place);
     ASSERT_FALSE(HasFailure());
 
     ScreenModel model(storm.place);
@@ -411,14 +428,14 @@ TEST_P(RobustnessStorm, FiveThousandKeysLeaveTheScreenWorkingAndInRange)
         session.Display().TapKeys(rebuild);
         // A key's press may bring its text as a second event.
         const auto workOff = std::chrono::duration_cast<std::chrono::milliseconds>(2 * BurstEvents * FrameTime);
-        ASSERT_TRUE(WatchUntilBuilt(session, storm.place, built + model.Rebuilds(), workOff + Patience, samples))
+        ASSERT_TRUE(WatchUntilBuilt(session, effects, storm.place, built + model.Rebuilds(), workOff + Patience, samples))
             << "after " << sent << " keys";
     }
     std::cout << storm.name << ": " << StormEvents << " keys worked off in " << SecondsSince(started) << ", "
               << model.Rebuilds() << " fresh screens, " << samples << " captures checked\n";
 
     // Every key was handled where it was meant for: no screen was built but those the model expects.
-    EXPECT_EQ(ScreensBuilt(session), built + model.Rebuilds());
+    EXPECT_EQ(ScreensBuilt(effects), built + model.Rebuilds());
     ExpectAnswering(session, storm.place);
     session.Window().Close();
     EXPECT_TRUE(session.EndsCleanly());
@@ -428,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, RobustnessStorm, ::testing::ValuesIn(Storm
 
 // ---------------------------------------------------------------------------------------------
 // Soak: 500 menu-options round trips, then 500 match restarts, in one run of the game. Every screen
-// change destroys a screen with its music thread and sound objects and closes the audio device, then
-// builds the next screen and opens the device again.
+// change destroys a screen with its music thread and sound objects, then builds the next screen and
+// loads its files again.
 
 constexpr int SoakRounds = 500;
 constexpr int SoakBatch = 50;
@@ -471,8 +488,9 @@ ProcessResources Settled(GameSession& session, const ProcessResources& start)
 // Repeats a round of keys that builds screensPerRound screens, SoakBatch rounds per burst, and reads what
 // the game holds after SoakSettledRound rounds and after the last. Each burst is worked off before the next
 // is sent.
-std::vector<SoakPoint> Soak(GameSession& session, const std::vector<unsigned long>& roundKeys,
-                            std::size_t screensPerRound, const ProcessResources& start)
+std::vector<SoakPoint> Soak(GameSession& session, const FileOpenCounter& effects,
+                            const std::vector<unsigned long>& roundKeys, std::size_t screensPerRound,
+                            const ProcessResources& start)
 {
     std::vector<SoakPoint> points;
     std::vector<unsigned long> batch;
@@ -481,18 +499,18 @@ std::vector<SoakPoint> Soak(GameSession& session, const std::vector<unsigned lon
     // A tap is a press, its text and its release: at most three frames.
     const auto workOff =
         std::chrono::duration_cast<std::chrono::milliseconds>(static_cast<int>(3 * batch.size()) * FrameTime);
-    std::size_t built = ScreensBuilt(session);
+    std::size_t built = ScreensBuilt(effects);
     for (int round = SoakBatch; round <= SoakRounds; round += SoakBatch)
     {
         session.Display().TapKeys(batch);
         built += SoakBatch * screensPerRound;
-        EXPECT_TRUE(WaitForScreensBuilt(session, built, workOff + Patience)) << "round " << round;
+        EXPECT_TRUE(WaitForScreensBuilt(effects, built, workOff + Patience)) << "round " << round;
         if (::testing::Test::HasFailure())
             return points;
         if (round == SoakSettledRound || round == SoakRounds)
             points.push_back({round, Settled(session, start)});
     }
-    EXPECT_EQ(ScreensBuilt(session), built);
+    EXPECT_EQ(ScreensBuilt(effects), built);
     return points;
 }
 
@@ -513,13 +531,14 @@ void ExpectNoLeak(const ProcessResources& start, const std::vector<SoakPoint>& p
 TEST(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
 {
     GameSession session;
-    StartOn(session, Place::Menu);
+    const FileOpenCounter effects = WatchEffects(session);
+    StartOn(session, effects, Place::Menu);
     ASSERT_FALSE(HasFailure());
     // The first menu's pixels show once it is fully built.
     const ProcessResources onMenu = ProcessResources::Of(session.Game().Id());
     std::cout << "on the first menu: " << Describe(onMenu) << "\n";
     auto started = std::chrono::steady_clock::now();
-    const std::vector<SoakPoint> trips = Soak(session, RoundTrip, 2, onMenu);
+    const std::vector<SoakPoint> trips = Soak(session, effects, RoundTrip, 2, onMenu);
     std::cout << SoakRounds << " menu-options round trips in " << SecondsSince(started) << "\n";
     ExpectNoLeak(onMenu, trips);
     ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
@@ -530,7 +549,7 @@ TEST(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
     const ProcessResources onMatch = ProcessResources::Of(session.Game().Id());
     std::cout << "on the first match: " << Describe(onMatch) << "\n";
     started = std::chrono::steady_clock::now();
-    const std::vector<SoakPoint> restarts = Soak(session, {XK_Escape}, 1, onMatch);
+    const std::vector<SoakPoint> restarts = Soak(session, effects, {XK_Escape}, 1, onMatch);
     std::cout << SoakRounds << " match restarts in " << SecondsSince(started) << "\n";
     ExpectNoLeak(onMatch, restarts);
     ASSERT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
