@@ -146,7 +146,9 @@ TEST(MenuEndToEnd, KeysFasterThanTheFramesAreAllHandledInOrder)
     EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(3), Patience));
 
     // Return on online first, then the moves on the fresh menu: 1 + 2 - 1 + 4 wraps to two players.
-    // Any other order, or a key lost while the menu is rebuilt, ends elsewhere.
+    // Any other order, or a key lost while the menu is rebuilt, ends elsewhere. The first menu's intro
+    // must be over, so that the intro heard after the mark is the fresh menu's.
+    ASSERT_TRUE(session.Audio().WaitForToneToStop(MenuMusic.introFrequency, Patience));
     mark = session.Audio().Mark();
     session.Display().TapKeys({XK_Return, XK_Down, XK_Down, XK_Up, XK_Down, XK_Down, XK_Down, XK_Down});
     EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.introFrequency, mark, Patience));
