@@ -4,6 +4,7 @@
 #include "menus/MenuScreen.hpp"
 #include "menus/OptionsScreen.hpp"
 
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 
@@ -63,6 +64,13 @@ ScreenKind ChooseScreen(std::int8_t& screenChoice)
 
 void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice, sf::Event& event)
 {
+    // SFML closes its audio device when the last sound object goes and opens it anew for the next
+    // one, which would add tens of milliseconds to every screen change: the audio library waits for
+    // its mixing thread and sets up all its voices again. This empty buffer keeps the device open
+    // while the screens come and go. It is static, like the screen, so that a screen that ends the
+    // game still closes the device on its way out; and it is made here, after start-up has chosen
+    // the audio output.
+    static const sf::SoundBuffer audioDeviceHold;
     for (;;)
     {
         switch (ChooseScreen(screenChoice))

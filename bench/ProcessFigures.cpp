@@ -1,5 +1,6 @@
 #include "bench/ProcessFigures.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,7 +57,8 @@ double StatSeconds(const std::filesystem::path& statFile)
 
 double ProcessFigures::CpuTime::Others() const
 {
-    return total - main - renderer;
+    // Each thread's time is rounded to clock ticks on its own, which can leave the rest a tick below zero.
+    return std::max(0.0, total - main - renderer);
 }
 
 ProcessFigures::CpuTime ProcessFigures::CpuTime::Since(const CpuTime& earlier) const

@@ -119,11 +119,13 @@ std::string Report::Markdown() const
             << Spread(Collect(runs.at(screen), false, p99), 2, " ms") << " |\n";
     }
 
-    out << "\nCPU time per " << Window() << " by thread (medians, seconds): the main thread (events, game logic, OpenGL "
-           "calls), the software renderer's threads (llvmpipe, which draw the pixels) and all others "
-           "(sound streaming and mixing):\n\n"
-        << "| Screen | Game main | Game renderer | Game others | Floor main | Floor renderer | Floor others |\n"
-        << "|---|---|---|---|---|---|---|\n";
+    out << "\nCPU time per " << Window() << " by thread (medians, seconds): the main thread (events, game logic, "
+           "OpenGL calls), the software renderer's threads (llvmpipe, which draw the pixels) and all others "
+           "(sound streaming and mixing); the last column compares the game with the floor without the others:\n\n"
+        << "| Screen | Game main | Game renderer | Game others | Floor main | Floor renderer | Floor others | "
+           "Game ÷ floor, main and renderer |\n"
+        << "|---|---|---|---|---|---|---|---|\n";
+    const auto drawing = [](const RunFigures& run) { return run.cpuPerWindow.main + run.cpuPerWindow.renderer; };
     for (const char* screen : Screens)
     {
         out << "| " << ScreenTitle(screen);
@@ -136,13 +138,17 @@ std::string Report::Markdown() const
                 << median([](const RunFigures& run) { return run.cpuPerWindow.renderer; }) << " | "
                 << median([](const RunFigures& run) { return run.cpuPerWindow.Others(); });
         }
-        out << " |\n";
+        out << " | "
+            << Spread(Statistics::Ratios(Collect(runs.at(screen), true, drawing), Collect(runs.at(screen), false, drawing)),
+                      2, "")
+            << " |\n";
     }
 
     std::vector<double> busy;
     for (const Pair& pair : allRuns)
         busy.insert(busy.end(), {100 * pair.game.machineBusy, 100 * pair.floor.machineBusy});
-    out << "\nScreen change alone (the menu goes, the next screen is built; in the bench process, no drawing): "
+    out << "\nNecessary work of a screen change (the menu takes Return and goes, the next screen is built with its "
+           "sound files; with the game's own screens in the bench process, the audio device open, nothing drawn): "
         << "options " << Spread(screenChanges.at("options"), 1, " ms") << ", match "
         << Spread(screenChanges.at("match"), 1, " ms") << ".\n\n"
         << "Resident memory that starting the audio library (its device and context, opened by SFML for the first "

@@ -5,6 +5,7 @@
 #include "menus/MenuScreen.hpp"
 #include "menus/OptionsScreen.hpp"
 
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <chrono>
@@ -28,6 +29,9 @@ sf::Event KeyPress(sf::Keyboard::Key key)
 
 std::vector<double> TimeScreenChange(const ImageTable& pictures, int next, int repetitions)
 {
+    // SFML closes its audio device when its last sound object goes; this one keeps it open, so
+    // that closing and opening the device is not counted as necessary work.
+    const sf::SoundBuffer audioDeviceHold;
     std::vector<double> milliseconds;
     for (int repetition = 0; repetition < repetitions; ++repetition)
     {

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-/// \brief Milliseconds that the screen loop spends between Return on the main menu and drawing the
-/// next screen, measured in this process with the game's own screens, once a repetition: the menu
-/// stops its music and goes, then the next screen is built, which opens its sound files and starts
-/// them. The Return figure's goal allows this on top of two frames.
+/// \brief Milliseconds of the work that a screen change cannot do without, measured in this process
+/// with the game's own screens: the menu takes Return (which stops its music) and goes, and the next
+/// screen is built, which opens its sound files and starts them; the audio device stays open
+/// meanwhile. The Return figure's goal allows this on top of two frames.
 ///
 /// next is the menu cursor's screen choice (1 one-player match, 4 options); the audio library
 /// must already be set to its silent output, as for the measured programs.
