@@ -38,6 +38,15 @@ std::string PackageVersion(const std::string& package)
     return version.empty() ? "unknown" : package + " " + version;
 }
 
+std::string Processor()
+{
+    const char* const cpuinfo = "/proc/cpuinfo";
+    const bool virtualMachine = (" " + FileValue(cpuinfo, "flags", ':') + " ").find(" hypervisor ") != std::string::npos;
+    return FileValue(cpuinfo, "model name", ':') + " (family " + FileValue(cpuinfo, "cpu family", ':') + ", model " +
+           FileValue(cpuinfo, "model\t", ':') + ", " + FileValue(cpuinfo, "cpu MHz", ':') + " MHz)" +
+           (virtualMachine ? ", in a virtual machine" : "");
+}
+
 std::string Renderer()
 {
     const sf::Context context;
@@ -52,7 +61,7 @@ std::vector<std::pair<std::string, std::string>> Machine::Describe()
     uname(&system);
     const long memoryKiB = std::stol(FileValue("/proc/meminfo", "MemTotal", ':'));
     return {
-        {"Processor", FileValue("/proc/cpuinfo", "model name", ':')},
+        {"Processor", Processor()},
         {"Cores", std::to_string(std::thread::hardware_concurrency())},
         {"Memory", std::to_string((memoryKiB + 512 * 1024) / (1024 * 1024)) + " GiB"},
         {"System", FileValue("/etc/os-release", "PRETTY_NAME", '=') + ", Linux " + system.release},
