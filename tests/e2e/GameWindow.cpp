@@ -132,16 +132,18 @@ sf::Image GameWindow::Capture() const
     return frame;
 }
 
+bool GameWindow::Shows(const std::vector<ExpectedPixel>& pixels) const
+{
+    for (const ExpectedPixel& pixel : pixels)
+        if (!ShowsColour(PixelAt(pixel.x, pixel.y), pixel.colour))
+            return false;
+    return true;
+}
+
 ::testing::AssertionResult GameWindow::WaitForPixels(const std::vector<ExpectedPixel>& pixels,
                                                      std::chrono::milliseconds timeout) const
 {
-    const auto allShown = [&] {
-        for (const ExpectedPixel& pixel : pixels)
-            if (!ShowsColour(PixelAt(pixel.x, pixel.y), pixel.colour))
-                return false;
-        return true;
-    };
-    if (PollUntil(timeout, allShown))
+    if (PollUntil(timeout, [&] { return Shows(pixels); }))
         return ::testing::AssertionSuccess();
     std::ostringstream differences;
     for (const ExpectedPixel& pixel : pixels)

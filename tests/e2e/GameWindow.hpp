@@ -36,6 +36,9 @@ public:
     /// \brief Whether the window is shown and has the keyboard focus, so that keys reach the game.
     bool IsReady() const;
 
+    /// \brief Whether every pixel shows its colour now (each channel within a small tolerance).
+    bool Shows(const std::vector<ExpectedPixel>& pixels) const;
+
     /// \brief Polls the screen until every pixel shows its colour (each channel within a small tolerance).
     ::testing::AssertionResult WaitForPixels(const std::vector<ExpectedPixel>& pixels,
                                              std::chrono::milliseconds timeout) const;

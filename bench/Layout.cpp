@@ -1,0 +1,60 @@
+#include "bench/Layout.hpp"
+
+#include <stdexcept>
+
+// Slots, places and cells as the game's screens draw them (menus/, match/), copied here so the
+// floor draws the same pixels without any of the game's code.
+
+const Layout& Layout::Menu()
+{
+    static const Layout menu{"menu",
+                             1,
+                             {{3, {460.f, 250.f}, 2, 1},
+                              {4, {460.f, 290.f}, 2, 0},
+                              {5, {460.f, 330.f}, 2, 0},
+                              {6, {460.f, 370.f}, 2, 0}}};
+    return menu;
+}
+
+const Layout& Layout::Options()
+{
+    static const Layout options{"options",
+                                1,
+                                {{13, {390.f, 200.f}, 2, 1},
+                                 {14, {390.f, 240.f}, 2, 0},
+                                 {15, {390.f, 280.f}, 2, 0},
+                                 {12, {390.f, 360.f}, 2, 0},
+                                 {10, {390.f, 320.f}, 2, 0},
+                                 {11, {561.f, 326.f}, 2, 0},
+                                 {16, {540.f, 240.f}, 5, 4},
+                                 {16, {540.f, 280.f}, 5, 4}}};
+    return options;
+}
+
+const Layout& Layout::Match()
+{
+    static const Layout match{"match", 2, {{7, {5.f, 215.f}, 1, 0}, {7, {625.f, 215.f}, 1, 0}, {8, {320.f, 240.f}, 1, 0}}};
+    return match;
+}
+
+const Layout& Layout::Named(const std::string& name)
+{
+    for (const Layout* layout : {&Menu(), &Options(), &Match()})
+        if (layout->name == name)
+            return *layout;
+    throw std::invalid_argument("no screen called " + name);
+}
+
+std::vector<sf::Sprite> Layout::MakeSprites(const ImageTable& imageTable) const
+{
+    std::vector<sf::Sprite> sprites{sf::Sprite(imageTable[static_cast<std::size_t>(backgroundSlot)])};
+    for (const Cell& cell : cells)
+    {
+        const sf::Texture& picture = imageTable[static_cast<std::size_t>(cell.slot)];
+        const int width = static_cast<int>(picture.getSize().x) / cell.columns;
+        sf::Sprite sprite(picture, sf::IntRect(cell.column * width, 0, width, static_cast<int>(picture.getSize().y)));
+        sprite.setPosition(cell.position);
+        sprites.push_back(sprite);
+    }
+    return sprites;
+}

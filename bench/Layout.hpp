@@ -1,0 +1,46 @@
+#ifndef TAVORIN_BENCH_LAYOUT_HPP
+#define TAVORIN_BENCH_LAYOUT_HPP
+
+#include "app/ImageTable.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <string>
+#include <vector>
+
+/// What one of the game's screens shows on its first frame: its background and the sheet cells
+/// drawn over it, in drawing order. The floor program draws these, and the bench driver tells the
+/// screens apart by them. The first cell is always one that stays put (a highlighted item, a paddle).
+struct Layout
+{
+    /// One sprite: a cell of a one-row sheet from the image table, at its place on the screen.
+    struct Cell
+    {
+        int slot;
+        sf::Vector2f position;
+        int columns;  ///< 1 for a picture shown whole
+        int column;
+    };
+
+    std::string name;
+    int backgroundSlot;
+    std::vector<Cell> cells;
+
+    /// \brief The main menu with its first button highlighted.
+    static const Layout& Menu();
+
+    /// \brief The options screen with the controls row highlighted and both volumes full.
+    static const Layout& Options();
+
+    /// \brief A match at its start.
+    static const Layout& Match();
+
+    /// \brief The layout called name ("menu", "options" or "match"); throws for any other name.
+    static const Layout& Named(const std::string& name);
+
+    /// \brief The sprites that draw this layout from the image table, background first.
+    std::vector<sf::Sprite> MakeSprites(const ImageTable& imageTable) const;
+};
+
+#endif

@@ -1,0 +1,146 @@
+// The bench: the game against its floor program, run one after the other on a private X server
+// on each of its screens, and the match's step under Google Benchmark. Prints what it measured
+// as Markdown tables; bench/run builds everything first and can record them in docs/benchmarks.md.
+//
+// Usage: tavorin-bench [REPETITIONS]
+
+#include "ChildProcess.hpp"
+#include "bench/AudioFootprint.hpp"
+#include "bench/Machine.hpp"
+#include "bench/Report.hpp"
+#include "bench/Rig.hpp"
+#include "bench/ScreenChange.hpp"
+#include "VirtualDisplay.hpp"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+namespace
+{
+constexpr int DefaultRepetitions = 5;
+
+// The screen change is quick and measured in this process, so it gets more samples.
+constexpr int ScreenChangesPerRepetition = 4;
+
+constexpr std::chrono::minutes UpdateBenchmarkTimeout(10);
+
+// Google Benchmark reports medians from two repetitions on.
+constexpr int LeastUpdateRepetitions = 3;
+
+std::filesystem::path MakeScratch()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch directory");
+    return pattern;
+}
+
+// Runs the Google Benchmark program on the rig's display and returns each case's median CPU time per pass.
+std::vector<std::pair<std::string, double>> RunUpdateBenchmark(const VirtualDisplay& display,
+                                                               const std::filesystem::path& scratch, int repetitions)
+{
+    const std::filesystem::path output = scratch / "update-benchmark.csv";
+    ChildProcess benchmark({{TAVORIN_UPDATE_BENCHMARK,
+                             "--benchmark_repetitions=" + std::to_string(std::max(repetitions, LeastUpdateRepetitions)),
+                             "--benchmark_report_aggregates_only=true", "--benchmark_format=csv"},
+                            std::filesystem::current_path(),
+                            {"DISPLAY=" + display.Name(), "ALSOFT_DRIVERS=null"},
+                            output,
+                            scratch / "update-benchmark.log"});
+    const std::string ending = benchmark.WaitForExit(UpdateBenchmarkTimeout);
+    if (ending != "exit status 0")
+        throw std::runtime_error("the update benchmark ended with " + ending + ":\n" + benchmark.ErrorOutput());
+
+    // Rows are "name_median",iterations,real_time,cpu_time,"ns",...
+    const std::string medianSuffix = "_median\"";
+    std::vector<std::pair<std::string, double>> medians;
+    std::ifstream rows(output);
+    for (std::string row; std::getline(rows, row);)
+    {
+        const std::size_t nameEnd = row.find(medianSuffix);
+        if (row.empty() || row.front() != '"' || nameEnd == std::string::npos)
+            continue;
+        std::size_t field = nameEnd + medianSuffix.size();
+        for (int skipped = 0; skipped < 2; ++skipped)
+            field = row.find(',', field + 1);
+        medians.emplace_back(row.substr(1, nameEnd - 1), std::stod(row.substr(field + 1)));
+    }
+    if (medians.empty())
+        throw std::runtime_error("the update benchmark printed no medians:\n" + benchmark.Output());
+    return medians;
+}
+
+Report Measure(int repetitions, const std::filesystem::path& scratch)
+{
+    Report report;
+    report.repetitions = repetitions;
+    report.loadBefore = Machine::LoadAverage();
+    // The pictures here are OpenGL textures too, made on the same private display.
+    const VirtualDisplay display(scratch / "xvfb.log");
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    Rig rig(display, scratch, std::filesystem::current_path());
+    report.machine = Machine::Describe();
+
+    const Scenario scenarios[] = {{"menu", {}}, {"options", {XK_Down, XK_Down, XK_Down}}, {"match", {}}};
+    for (int repetition = 0; repetition < repetitions; ++repetition)
+    {
+        for (const Scenario& scenario : scenarios)
+        {
+            std::cerr << "repetition " << repetition + 1 << " of " << repetitions << ": " << scenario.screen << "\n";
+            // Which program goes first alternates, so a drift in the machine's load favours neither.
+            Report::Pair pair;
+            if (repetition % 2 == 0)
+            {
+                pair.game = rig.Run(Program::Game, scenario);
+                pair.floor = rig.Run(Program::Floor, scenario);
+            }
+            else
+            {
+                pair.floor = rig.Run(Program::Floor, scenario);
+                pair.game = rig.Run(Program::Game, scenario);
+            }
+            report.runs[scenario.screen].push_back(pair);
+        }
+    }
+
+    std::cerr << "screen changes\n";
+    report.audioFootprintMiB = MeasureAudioFootprintMiB();
+    const int changes = ScreenChangesPerRepetition * repetitions;
+    report.screenChanges["options"] = TimeScreenChange(rig.Pictures(), 4, changes);
+    report.screenChanges["match"] = TimeScreenChange(rig.Pictures(), 1, changes);
+    std::cerr << "update benchmark\n";
+    report.updateNanoseconds = RunUpdateBenchmark(display, scratch, repetitions);
+    report.loadAfter = Machine::LoadAverage();
+    return report;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    try
+    {
+        const int repetitions = argc > 1 ? std::stoi(argv[1]) : DefaultRepetitions;
+        if (repetitions < 1)
+            throw std::invalid_argument("at least one repetition");
+        // The screens open ./ressources; sounds, here as in the measured programs, go to the audio
+        // library's silent output, so no sound device takes part in the figures.
+        std::filesystem::current_path(TAVORIN_SOURCE_DIR);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        const std::filesystem::path scratch = MakeScratch();
+        const Report report = Measure(repetitions, scratch);
+        std::cout << report.Markdown();
+        std::filesystem::remove_all(scratch);
+        return EXIT_SUCCESS;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "tavorin-bench: " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}
