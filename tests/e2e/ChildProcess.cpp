@@ -133,11 +133,6 @@ bool ChildProcess::IsRunning()
     return !ended;
 }
 
-pid_t ChildProcess::Id() const
-{
-    return id;
-}
-
 std::string ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
 {
     if (!PollUntil(timeout, [this] { return !IsRunning(); }))

@@ -39,9 +39,6 @@ public:
     /// \brief Whether the program still runs.
     bool IsRunning();
 
-    /// \brief The program's process id, for reading its figures under /proc.
-    pid_t Id() const;
-
     /// \brief Waits for the program to end; "exit status N", "killed by signal N (name)" or "still running".
     std::string WaitForExit(std::chrono::milliseconds timeout);
 
