@@ -1,15 +1,35 @@
 # Installs Tavorin where a Linux desktop expects a game, and packs it as a .deb with CPack.
 include(GNUInstallDirs)
 
-set(TAVORIN_APP_ID "io.github.tavorin.Tavorin" CACHE STRING "Reverse-DNS identifier of the desktop launcher")
-set(TAVORIN_SCREENSHOT_URL "https://tavorin.example/screenshots/match.png"
-    CACHE STRING "Public address of the screenshot named in the AppStream metainfo")
+set(TAVORIN_APP_ID "io.github.tavorin.tavorin" CACHE STRING "Reverse-DNS identifier of the desktop launcher")
+set(TAVORIN_SCREENSHOT_URL "" CACHE STRING
+    "Public address of a screenshot for the AppStream metainfo (docs/packaging.md); none when empty")
 set(TAVORIN_GAMES_BINDIR "games")
 set(TAVORIN_DATADIR "${CMAKE_INSTALL_DATAROOTDIR}/games/tavorin")
+set(TAVORIN_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/tavorin")
 set(TAVORIN_ASSETS "${PROJECT_SOURCE_DIR}/ressources")
 set(TAVORIN_ICON "${TAVORIN_ASSETS}/images/icone.png")
+set(TAVORIN_CHANGELOG "${CMAKE_CURRENT_LIST_DIR}/changelog")
+
+# The release's date is the one of the changelog's top entry; the version is the project's.
+file(STRINGS "${TAVORIN_CHANGELOG}" trailer REGEX "^ -- .*>  " LIMIT_COUNT 1)
+string(REGEX REPLACE "^ -- .*>  " "" TAVORIN_RELEASE_DATE_RFC2822 "${trailer}")
+execute_process(COMMAND date --utc --date "${TAVORIN_RELEASE_DATE_RFC2822}" +%F
+                OUTPUT_VARIABLE TAVORIN_RELEASE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+# Directories made by the install are 0755 whatever the umask, as a package must have them.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS tavorin RUNTIME DESTINATION "${TAVORIN_GAMES_BINDIR}")
+# A stripped install (cpack's, `cmake --install --strip`) strips as Debian does (dh_strip): the
+# compiler's .comment and the .note section go too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TAVORIN_GAMES_BINDIR}/tavorin\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 # A checkout without its asset tree still installs, as a game that shows and plays nothing.
 if(EXISTS "${TAVORIN_ASSETS}")
@@ -31,27 +51,45 @@ else()
   message(WARNING "${TAVORIN_ASSETS} is missing: the game installs without its pictures, sounds and icon")
 endif()
 
-# The game reads "./ressources/" from its working directory, so the launcher starts it in the
-# data folder. The launcher names the paths of the prefix being installed to, so that
-# `cmake --install --prefix` gets a launcher for that prefix: it is made while installing.
-configure_file("${CMAKE_CURRENT_LIST_DIR}/InstallLauncher.cmake.in" "${PROJECT_BINARY_DIR}/packaging/InstallLauncher.cmake"
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" DESTINATION "${TAVORIN_DOCDIR}")
+
+# The launcher and the manual page name the paths of the prefix being installed to, so that
+# `cmake --install --prefix` gets them for that prefix: they are made while installing, and the
+# compressed documents with them.
+configure_file("${CMAKE_CURRENT_LIST_DIR}/InstallGenerated.cmake.in" "${PROJECT_BINARY_DIR}/packaging/InstallGenerated.cmake"
                @ONLY)
-install(SCRIPT "${PROJECT_BINARY_DIR}/packaging/InstallLauncher.cmake")
+install(SCRIPT "${PROJECT_BINARY_DIR}/packaging/InstallGenerated.cmake")
 
 set(metainfo "${PROJECT_BINARY_DIR}/packaging/${TAVORIN_APP_ID}.metainfo.xml")
+if(TAVORIN_SCREENSHOT_URL)
+  set(TAVORIN_METAINFO_SCREENSHOTS "
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>A match against the computer</caption>
+      <image>${TAVORIN_SCREENSHOT_URL}</image>
+    </screenshot>
+  </screenshots>")
+endif()
 configure_file("${CMAKE_CURRENT_LIST_DIR}/tavorin.metainfo.xml.in" "${metainfo}" @ONLY)
 install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/metainfo")
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "tavorin")
 set(CPACK_PACKAGE_VENDOR "Tavorin developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two-paddle ball game for one or two players")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Return the ball with your paddle, against the computer or a second player on the same keyboard.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-paddle ball game for one or two players")
+set(CPACK_PACKAGE_DESCRIPTION "Tavorin is a small desktop game in a wooden theme. Return the ball with your
+paddle, against the computer or a second player on the same keyboard.
+
+There is no score and no end of a match: a ball that gets past a paddle is
+gone for good, and Escape starts a new match of the same kind.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tavorin developers <tavorin@users.noreply.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package's timestamps come from the last commit, read when cpack runs (CPackTimestamps.cmake).
+set(CPACK_TAVORIN_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_TAVORIN_RELEASE_DATE "${TAVORIN_RELEASE_DATE_RFC2822}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/CPackTimestamps.cmake")
 include(CPack)

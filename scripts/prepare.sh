@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then configures and builds one build tree.
-# Usage: scripts/prepare.sh BUILD_DIR "PACKAGES..." [CMAKE_OPTIONS...]
+# Installs the Debian packages that are missing, then configures one build tree and builds a target
+# in it ("all" for everything).
+# Usage: scripts/prepare.sh BUILD_DIR TARGET "PACKAGES..." [CMAKE_OPTIONS...]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$1
-packages=$2
-shift 2
+target=$2
+packages=$3
+shift 3
 
 missing=()
 for package in $packages; do
@@ -23,4 +25,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$root/$build_dir" "$@" >/dev/null
-cmake --build "$root/$build_dir" --parallel "$(nproc)"
+cmake --build "$root/$build_dir" --target "$target" --parallel "$(nproc)"

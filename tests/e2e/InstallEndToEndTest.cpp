@@ -1,12 +1,12 @@
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
+#include "ToolRun.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,58 +23,14 @@ namespace fs = std::filesystem;
 const fs::path SourceDirectory(TAVORIN_SOURCE_DIR);
 const fs::path BuildDirectory(TAVORIN_BUILD_DIR);
 const std::string AppId(TAVORIN_APP_ID);
+const std::string Version(TAVORIN_VERSION);
 const std::string PackageName = "tavorin";
 const fs::path PackagePrefix = "/usr";
 
 constexpr auto Patience = GameSession::Patience;
 
-// Installing, packing and the package manager's triggers take seconds; this allows for a loaded machine.
-constexpr std::chrono::milliseconds ToolTimeout(180000);
-
 // Points of the menu where its background shows: left of the buttons, which stand from x = 460 on.
 const sf::Vector2u BackgroundPoints[] = {{40, 40}, {320, 120}, {100, 300}, {400, 440}};
-
-// A tool run to its end, in the session's directory.
-struct ToolRun
-{
-    std::string command;
-    std::string status;
-    std::string output;  ///< standard output and error together
-};
-
-ToolRun RunTool(const GameSession& session, const std::vector<std::string>& command, const std::string& logName)
-{
-    const fs::path log = session.Directory() / logName;
-    ChildProcess tool(ChildProcess::Launch{command, session.Directory(), {}, log, log});
-    ToolRun run;
-    for (const std::string& word : command)
-        run.command += word + " ";
-    run.status = tool.WaitForExit(ToolTimeout);
-    run.output = tool.Output();
-    return run;
-}
-
-::testing::AssertionResult Succeeded(const ToolRun& run)
-{
-    if (run.status == "exit status 0")
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << run.command << "ended with " << run.status << ":\n" << run.output;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::istringstream stream(text);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Where an install into prefix puts the game's pictures and sounds.
 fs::path DataFolder(const fs::path& prefix)
@@ -138,10 +94,10 @@ std::map<std::string, std::string> CheckedLauncher(const GameSession& session, c
     const fs::path launcher = prefix / "share/applications" / (AppId + ".desktop");
     const fs::path metainfo = prefix / "share/metainfo" / (AppId + ".metainfo.xml");
     // desktop-file-validate succeeds on warnings too, so a clean launcher is one it says nothing about.
-    const ToolRun desktopCheck = RunTool(session, {"desktop-file-validate", launcher.string()}, "desktop-file-validate.txt");
+    const ToolRun desktopCheck = RunTool(session.Directory(), {"desktop-file-validate", launcher.string()}, "desktop-file-validate");
     EXPECT_TRUE(Succeeded(desktopCheck));
-    EXPECT_EQ(desktopCheck.output, "");
-    EXPECT_TRUE(Succeeded(RunTool(session, {"appstreamcli", "validate", "--no-net", metainfo.string()}, "appstreamcli.txt")));
+    EXPECT_EQ(desktopCheck.output + desktopCheck.errors, "");
+    EXPECT_TRUE(AppStreamValidates(session.Directory(), metainfo));
 
     std::map<std::string, std::string> keys = ReadLauncher(launcher);
     EXPECT_EQ(keys["Exec"], (prefix / "games/tavorin").string());
@@ -188,6 +144,69 @@ std::vector<ExpectedPixel> BackgroundAsInstalled(const fs::path& dataFolder)
     return pixels;
 }
 
+// A release as a changelog entry names it: the version, and the date as YYYY-MM-DD.
+struct Release
+{
+    std::string version;
+    std::string date;
+};
+
+// The top entry of a Debian changelog: "tavorin (1.0.0) unstable; ..." up to its trailer line
+// " -- Maintainer <address>  Mon, 14 Dec 2026 12:00:00 +0000".
+Release TopEntry(const std::string& changelog)
+{
+    Release release;
+    const std::vector<std::string> lines = Lines(changelog);
+    if (lines.empty())
+        return release;
+    const std::size_t open = lines.front().find(" (");
+    const std::size_t close = lines.front().find(')');
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        release.version = lines.front().substr(open + 2, close - open - 2);
+    for (const std::string& line : lines)
+    {
+        const std::size_t date = line.find(">  ");
+        std::tm day{};
+        if (line.rfind(" -- ", 0) == 0 && date != std::string::npos &&
+            strptime(line.c_str() + date + 3, "%a, %d %b %Y", &day) != nullptr)
+        {
+            char iso[sizeof "YYYY-MM-DD"];
+            std::strftime(iso, sizeof iso, "%F", &day);
+            release.date = iso;
+            break;
+        }
+    }
+    return release;
+}
+
+// The copyright file, the changelog and the manual page, installed below prefix as Debian has them;
+// the project's version is the one of the changelog's top entry, of the metainfo's release (on that
+// entry's date) and of the manual page.
+void ExpectDocumentsInstalled(const GameSession& session, const fs::path& prefix)
+{
+    const fs::path documents = prefix / "share/doc" / PackageName;
+    EXPECT_EQ(ReadFile(documents / "copyright"), ReadFile(SourceDirectory / "packaging/copyright"));
+    const ToolRun changelog = RunTool(session.Directory(), {"gzip", "-dc", (documents / "changelog.gz").string()}, "changelog");
+    EXPECT_TRUE(Succeeded(changelog));
+    EXPECT_EQ(changelog.output, ReadFile(SourceDirectory / "packaging/changelog"));
+
+    const Release release = TopEntry(changelog.output);
+    EXPECT_EQ(release.version, Version);
+    const std::string metainfo = ReadFile(prefix / "share/metainfo" / (AppId + ".metainfo.xml"));
+    EXPECT_NE(metainfo.find("<release version=\"" + Version + "\" date=\"" + release.date + "\"/>"), std::string::npos)
+        << metainfo;
+    EXPECT_EQ(metainfo.find("<screenshot"), std::string::npos) << "no screenshot address was given";
+
+    // The page renders without a warning and tells how to start this prefix's game in its data folder.
+    const fs::path manualPage = prefix / "share/man/man6/tavorin.6.gz";
+    const ToolRun page = RunTool(session.Directory(), {"man", "--warnings", "-l", manualPage.string()}, "man", {"MANWIDTH=200"});
+    EXPECT_TRUE(Succeeded(page));
+    EXPECT_EQ(page.errors, "");
+    const std::string start = "cd " + DataFolder(prefix).string() + " && " + (prefix / "games/tavorin").string();
+    EXPECT_NE(page.output.find(start), std::string::npos) << page.output;
+    EXPECT_NE(page.output.find("Tavorin " + Version + " "), std::string::npos) << page.output;
+}
+
 // Starts the game as its launcher does, the Exec command in the Path folder, and sees the menu drawn
 // from the installed pictures, in a window of the launcher's class, with nothing to report; then
 // closes it.
@@ -219,7 +238,7 @@ std::set<std::string> FilesBelow(const fs::path& folder)
 
 bool IsPackageInstalled(const GameSession& session)
 {
-    const ToolRun query = RunTool(session, {"dpkg-query", "-W", "-f=${Status}", PackageName}, "dpkg-query.txt");
+    const ToolRun query = RunTool(session.Directory(), {"dpkg-query", "-W", "-f=${Status}", PackageName}, "dpkg-query");
     return query.output == "install ok installed";
 }
 
@@ -234,7 +253,7 @@ public:
 
     ~PackageRemoval()
     {
-        RunTool(session, {"dpkg", "--remove", PackageName}, "dpkg-remove.txt");
+        RunTool(session.Directory(), {"dpkg", "--purge", PackageName}, "dpkg-purge");
     }
 
     PackageRemoval(const PackageRemoval&) = delete;
@@ -250,55 +269,62 @@ TEST(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMe
     GameSession session(GameSession::Assets::None);
     const fs::path prefix = session.Directory() / "prefix";
     ASSERT_TRUE(Succeeded(RunTool(
-        session, {TAVORIN_CMAKE, "--install", BuildDirectory.string(), "--prefix", prefix.string()}, "install.txt")));
+        session.Directory(), {TAVORIN_CMAKE, "--install", BuildDirectory.string(), "--prefix", prefix.string()}, "install")));
 
     // Uninstalling removes what the install manifest lists: every file that was installed.
     const std::vector<std::string> manifest = Lines(ReadFile(BuildDirectory / "install_manifest.txt"));
     EXPECT_EQ(FilesBelow(prefix), std::set<std::string>(manifest.begin(), manifest.end()));
 
     const std::map<std::string, std::string> launcher = CheckedLauncher(session, prefix);
+    ExpectDocumentsInstalled(session, prefix);
     std::optional<StandInAssets> standIn = CheckAssets(prefix, launcher);
     PlayFromLauncher(session, launcher);
 }
 
-TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndUninstallsWithoutATrace)
+TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndPurgesWithoutATrace)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "installing a Debian package takes root";
     GameSession session(GameSession::Assets::None);
-    if (!Succeeded(RunTool(session, {"dpkg", "--version"}, "dpkg-version.txt")))
+    if (!Succeeded(RunTool(session.Directory(), {"dpkg", "--version"}, "dpkg-version")))
         GTEST_SKIP() << "dpkg is not available here";
     if (IsPackageInstalled(session))
         GTEST_SKIP() << "a " << PackageName << " package is installed already, and this test leaves it alone";
 
     const fs::path packages = session.Directory() / "packages";
-    ASSERT_TRUE(Succeeded(RunTool(session,
+    ASSERT_TRUE(Succeeded(RunTool(session.Directory(),
                                   {TAVORIN_CPACK, "-G", "DEB", "--config",
                                    (BuildDirectory / "CPackConfig.cmake").string(), "-B", packages.string()},
-                                  "cpack.txt")));
+                                  "cpack")));
     std::vector<fs::path> debs;
     for (const fs::directory_entry& entry : fs::directory_iterator(packages))
         if (entry.path().extension() == ".deb")
             debs.push_back(entry.path());
     ASSERT_EQ(debs.size(), 1U);
 
-    ASSERT_TRUE(Succeeded(RunTool(session, {"dpkg", "--install", debs.front().string()}, "dpkg-install.txt")));
+    ASSERT_TRUE(Succeeded(RunTool(session.Directory(), {"dpkg", "--install", debs.front().string()}, "dpkg-install")));
     std::optional<PackageRemoval> removal(std::in_place, session);
 
     const std::map<std::string, std::string> launcher = CheckedLauncher(session, PackagePrefix);
     std::vector<fs::path> packageFiles;
-    for (const std::string& line : Lines(RunTool(session, {"dpkg", "--listfiles", PackageName}, "dpkg-list.txt").output))
+    for (const std::string& line : Lines(RunTool(session.Directory(), {"dpkg", "--listfiles", PackageName}, "dpkg-list").output))
         if (!line.empty() && line.front() == '/' && !fs::is_directory(line))
             packageFiles.push_back(line);
     EXPECT_FALSE(packageFiles.empty());
+
+    // The manual page is found by its section and name, as a player asks for it.
+    const ToolRun page = RunTool(session.Directory(), {"man", "6", PackageName}, "man-6-tavorin");
+    EXPECT_TRUE(Succeeded(page));
+    EXPECT_NE(page.output.find("tavorin - two-paddle ball game"), std::string::npos) << page.output;
 
     std::optional<StandInAssets> standIn = CheckAssets(PackagePrefix, launcher);
     PlayFromLauncher(session, launcher);
 
     standIn.reset();
     removal.reset();
-    EXPECT_FALSE(IsPackageInstalled(session)) << ReadFile(session.Directory() / "dpkg-remove.txt");
+    EXPECT_FALSE(IsPackageInstalled(session)) << ReadFile(session.Directory() / "dpkg-purge.out");
     for (const fs::path& file : packageFiles)
         EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_FALSE(fs::exists(DataFolder(PackagePrefix)));
+    EXPECT_FALSE(fs::exists(PackagePrefix / "share/doc" / PackageName));
 }
