@@ -1,5 +1,7 @@
 #include "app/ImageTable.hpp"
 
+#include "framework/AssetFileCheck.hpp"
+
 #include <iterator>
 
 namespace
@@ -31,8 +33,9 @@ void LoadImageTable(ImageTable& table)
     static_assert(std::size(SlotFiles) <= std::tuple_size<ImageTable>::value, "more files than slots");
     for (std::size_t slot = 0; slot < std::size(SlotFiles); ++slot)
     {
-        // The game goes on without a picture that cannot be read: the library reports it and the slot stays empty.
-        table[slot].loadFromFile(SlotFiles[slot]);
+        // The game goes on without a picture that cannot be read: it is reported and the slot stays empty.
+        if (MayLoadPicture(SlotFiles[slot]))
+            table[slot].loadFromFile(SlotFiles[slot]);
         table[slot].setSmooth(true);
     }
 }

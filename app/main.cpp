@@ -1,4 +1,5 @@
 #include "app/AudioOutput.hpp"
+#include "app/DisplayCheck.hpp"
 #include "app/ImageTable.hpp"
 #include "app/ScreenLoop.hpp"
 
@@ -6,9 +7,13 @@
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 
 int main()
 {
+    // Without a window there is no game: a failure to start, not an end.
+    if (!CanOpenDisplay())
+        return EXIT_FAILURE;
     EnsureAudioOutput();
 
     // The pictures are read before the window exists; they live as long as the process.

@@ -1,29 +1,16 @@
 #include "framework/Screen.hpp"
 
+#include "framework/AssetFileCheck.hpp"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/System/Err.hpp>
 
 #include <cstdlib>
-#include <filesystem>
-#include <ostream>
 
 namespace
 {
 // SFML's volume scale tops out here.
 constexpr std::uint8_t MaxVolume = 100;
-
-// The audio library takes a directory for a file of endless length and probes it for ever, which
-// would hang the screen's construction. So a directory is not handed to it: the sound stays empty
-// as for any file that cannot be read, and gets a line like the library's own about such a file.
-bool MayOpenSoundFile(const std::string& path)
-{
-    std::error_code unknown;
-    if (!std::filesystem::is_directory(path, unknown))
-        return true;
-    sf::err() << "Failed to open sound file \"" << path << "\" (it is a directory)" << std::endl;
-    return false;
-}
 }
 
 Screen::Screen(const sf::Texture& background, const std::string& musicPath, const std::string& effectPath)

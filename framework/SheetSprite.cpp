@@ -1,5 +1,6 @@
 #include "framework/SheetSprite.hpp"
 
+#include "framework/AssetFileCheck.hpp"
 #include "framework/Truncate.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -24,7 +25,7 @@ void SheetSprite::Init(const sf::Texture* image, bool menuItem, sf::Vector2f pos
         ChangeImage(*image);
     setPosition(position);
     isMenuItem = menuItem;
-    if (!soundPath.empty())
+    if (!soundPath.empty() && MayOpenSoundFile(soundPath))
         ownBuffer.loadFromFile(soundPath);
 }
 

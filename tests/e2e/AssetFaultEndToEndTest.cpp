@@ -1,6 +1,7 @@
 #include "FixtureAssets.hpp"
 #include "GameSession.hpp"
 #include "ScreenLooks.hpp"
+#include "testsupport/DamagedFiles.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -38,7 +39,10 @@ enum class Fault
     Empty,
     Garbage,    // bytes of no known format
     Directory,  // a directory where the file should be
-    Oversized   // a picture larger than the renderer's largest texture
+    Oversized,  // a picture larger than the renderer's largest texture
+    BitFlipped,  // one bit of the sound's header flipped: a WAV's "fmt " id, an Ogg page's granule position
+    EndlessData,  // a WAV whose data chunk declares 2^32 - 1 bytes, as recorders that stream to a pipe leave it
+    AbsurdRate    // a sound header declaring 2^31 samples a second
 };
 
 struct FaultCase
@@ -53,6 +57,11 @@ struct FaultCase
     }
 };
 
+bool IsWav(const Sound& sound)
+{
+    return std::filesystem::path(sound.path).extension() == ".wav";
+}
+
 std::vector<FaultCase> EveryCase()
 {
     std::vector<FaultCase> cases;
@@ -60,16 +69,23 @@ std::vector<FaultCase> EveryCase()
         for (Fault fault : {Fault::Missing, Fault::Empty, Fault::Garbage, Fault::Directory, Fault::Oversized})
             cases.push_back({picture, nullptr, fault});
     for (const Sound* sound : FixtureAssets::Sounds)
-        for (Fault fault : {Fault::Missing, Fault::Empty, Fault::Garbage, Fault::Directory})
-            cases.push_back({nullptr, sound, fault});
+        for (Fault fault : {Fault::Missing, Fault::Empty, Fault::Garbage, Fault::Directory, Fault::BitFlipped,
+                            Fault::EndlessData, Fault::AbsurdRate})
+            // An Ogg stream declares no length: it ends where its last page does.
+            if (fault != Fault::EndlessData || IsWav(*sound))
+                cases.push_back({nullptr, sound, fault});
     return cases;
 }
 
 const char* FaultName(Fault fault)
 {
-    static const char* const Names[] = {"Missing", "Empty", "Garbage", "Directory", "Oversized"};
+    static const char* const Names[] = {"Missing",    "Empty",       "Garbage",   "Directory",
+                                        "Oversized",  "BitFlipped",  "EndlessData", "AbsurdRate"};
     return Names[static_cast<int>(fault)];
 }
+
+// The lowest bit of the header's byte 12: a WAV's "fmt " becomes "gmt ", an Ogg page's checksum fails.
+constexpr std::size_t FlippedBit = DamagedFiles::WavFormatId.offset * 8;
 
 // For instance "Bois1Joueur_png_Missing".
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info)
@@ -87,6 +103,8 @@ void PrintTo(const FaultCase& broken, std::ostream* out)
 
 void Break(const std::filesystem::path& file, Fault fault)
 {
+    constexpr std::uint32_t AbsurdRate = 0x80000000;
+    const bool isWav = file.extension() == ".wav";
     constexpr std::size_t GarbageBytes = 4096;
     switch (fault)
     {
@@ -113,6 +131,22 @@ void Break(const std::filesystem::path& file, Fault fault)
         std::filesystem::copy_file(FixtureAssets::OversizedPicture(), file,
                                    std::filesystem::copy_options::overwrite_existing);
         break;
+    case Fault::BitFlipped:
+    case Fault::EndlessData:
+    case Fault::AbsurdRate:
+    {
+        std::string bytes = DamagedFiles::Read(file);
+        if (fault == Fault::BitFlipped)
+            DamagedFiles::FlipBit(bytes, FlippedBit);
+        else if (fault == Fault::EndlessData)
+            DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, 0xFFFFFFFF);
+        else if (isWav)
+            DamagedFiles::Set(bytes, DamagedFiles::WavSampleRate, AbsurdRate);
+        else
+            DamagedFiles::SetVorbisSampleRate(bytes, AbsurdRate);
+        DamagedFiles::Write(file, bytes);
+        break;
+    }
     }
 }
 

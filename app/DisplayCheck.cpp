@@ -1,0 +1,25 @@
+#include "app/DisplayCheck.hpp"
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <iostream>
+
+bool CanOpenDisplay()
+{
+    Display* const display = XOpenDisplay(nullptr);
+    if (display != nullptr)
+    {
+        XCloseDisplay(display);
+        return true;
+    }
+    const char* const name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0')
+        std::cerr << "Tavorin cannot open its window: no X display could be opened, and the DISPLAY variable"
+                     " is not set; set it to a running X server, for instance DISPLAY=:0"
+                  << std::endl;
+    else
+        std::cerr << "Tavorin cannot open its window: no X display could be opened at DISPLAY=" << name
+                  << "; check that the DISPLAY variable names a running X server that lets you in" << std::endl;
+    return false;
+}

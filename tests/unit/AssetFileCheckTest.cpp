@@ -1,0 +1,307 @@
+#include "app/ImageTable.hpp"
+#include "framework/AssetFileCheck.hpp"
+#include "framework/Screen.hpp"
+#include "framework/SheetSprite.hpp"
+#include "testsupport/DamagedFiles.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Err.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+// Damaged sound and picture files, made from the good fixtures: each is refused before the media
+// library sees it, with one line that names it, and leaves its object empty; nothing crashes,
+// hangs or allocates for what a header only claims.
+
+namespace
+{
+namespace fs = std::filesystem;
+using DamagedFiles::Field;
+
+const fs::path GoodWav = "ressources/effect/menu.wav";
+const fs::path GoodOgg = "ressources/music/menu.ogg";
+const fs::path Damaged = "damaged";
+
+// Everything the media library and the checks write on the error stream while it lives.
+class ErrorCapture
+{
+public:
+    ErrorCapture() : previous(sf::err().rdbuf(text.rdbuf()))
+    {
+    }
+
+    ~ErrorCapture()
+    {
+        sf::err().rdbuf(previous);
+    }
+
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+    std::vector<std::string> Lines() const
+    {
+        std::istringstream stream(text.str());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
+
+// The most memory this process has held so far, in MiB.
+long PeakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// A damaged file that would cost far more than this, were its header believed, costs nothing.
+constexpr long AllowedGrowthMiB = 100;
+
+struct Damage
+{
+    const char* name;
+    fs::path good;
+    std::function<void(std::string&)> apply;
+};
+
+std::function<void(std::string&)> SetField(const Field& field, std::uint64_t value)
+{
+    return [=](std::string& bytes) { DamagedFiles::Set(bytes, field, value); };
+}
+
+std::function<void(std::string&)> CutTo(std::size_t size)
+{
+    return [=](std::string& bytes) { bytes.resize(size); };
+}
+
+const std::vector<Damage>& SoundDamages()
+{
+    static const std::vector<Damage> damages = {
+        {"no fmt chunk", GoodWav, DamagedFiles::RemoveWavFormat},
+        {"data before fmt", GoodWav, DamagedFiles::SwapWavChunks},
+        {"data length 2^31 - 1", GoodWav, SetField(DamagedFiles::WavDataLength, 0x7FFFFFFF)},
+        {"data length 2^31", GoodWav, SetField(DamagedFiles::WavDataLength, 0x80000000)},
+        {"data length 2^32 - 1", GoodWav, SetField(DamagedFiles::WavDataLength, 0xFFFFFFFF)},
+        {"data length one byte too long", GoodWav,
+         [](std::string& bytes) { DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, bytes.size() - 43); }},
+        {"no samples", GoodWav, [](std::string& bytes) {
+             DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, 1);
+             bytes.resize(DamagedFiles::WavHeaderSize + 1);
+         }},
+        {"0 channels", GoodWav, SetField(DamagedFiles::WavChannels, 0)},
+        {"3 channels", GoodWav, SetField(DamagedFiles::WavChannels, 3)},
+        {"255 channels", GoodWav, SetField(DamagedFiles::WavChannels, 255)},
+        {"sample rate 0", GoodWav, SetField(DamagedFiles::WavSampleRate, 0)},
+        {"sample rate 2^31", GoodWav, SetField(DamagedFiles::WavSampleRate, 0x80000000)},
+        {"0 bits per sample", GoodWav, SetField(DamagedFiles::WavSampleBits, 0)},
+        {"12 bits per sample", GoodWav, SetField(DamagedFiles::WavSampleBits, 12)},
+        {"floating-point format", GoodWav, SetField(DamagedFiles::WavFormat, 3)},
+        {"extensible format without its fields", GoodWav, SetField(DamagedFiles::WavFormat, 0xFFFE)},
+        {"fmt chunk shorter than its fields", GoodWav, SetField(DamagedFiles::WavFormatLength, 8)},
+        {"cut inside the header", GoodWav, CutTo(20)},
+        {"cut before the data chunk", GoodWav, CutTo(36)},
+        {"cut inside the data", GoodWav, CutTo(DamagedFiles::WavHeaderSize + 100)},
+        {"Ogg with sample rate 0", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisSampleRate(bytes, 0); }},
+        {"Ogg with sample rate 2^31", GoodOgg,
+         [](std::string& bytes) { DamagedFiles::SetVorbisSampleRate(bytes, 0x80000000); }},
+        {"Ogg with 0 channels", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisChannels(bytes, 0); }},
+        {"Ogg with 255 channels", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisChannels(bytes, 255); }},
+        {"Ogg cut inside its headers", GoodOgg, CutTo(40)},
+    };
+    return damages;
+}
+
+// Writes the good file with the damage done, under a name of its own.
+std::string MakeDamaged(const Damage& damage)
+{
+    std::string bytes = DamagedFiles::Read(damage.good);
+    damage.apply(bytes);
+    const fs::path path = Damaged / (std::string(damage.name) + damage.good.extension().string());
+    DamagedFiles::Write(path, bytes);
+    return path.string();
+}
+
+// Passes if the lines hold exactly one that starts with start, and no other but those allowed.
+::testing::AssertionResult OneLineStarting(const std::vector<std::string>& lines, const std::string& start,
+                                           const std::string& allowedOther = "\x01")
+{
+    std::size_t found = 0;
+    for (const std::string& line : lines)
+    {
+        if (line.rfind(start, 0) == 0)
+            ++found;
+        else if (line.rfind(allowedOther, 0) != 0)
+            return ::testing::AssertionFailure() << "unexpected line: " << line;
+    }
+    if (found != 1)
+        return ::testing::AssertionFailure() << found << " lines start with " << start;
+    return ::testing::AssertionSuccess();
+}
+
+std::string SoundLineStart(const std::string& path)
+{
+    return "Failed to open sound file \"" + path + "\" (";
+}
+
+// A 64 x 48 BMP of the usual kind, with its 54-byte header.
+fs::path GoodBmp()
+{
+    const fs::path path = Damaged / "good.bmp";
+    sf::Image picture;
+    picture.create(64, 48, sf::Color(200, 100, 50));
+    fs::create_directories(Damaged);
+    EXPECT_TRUE(picture.saveToFile(path.string()));
+    return path;
+}
+}
+
+TEST(AssetFileCheck, GoodFixturesPassAndLoad)
+{
+    ErrorCapture errors;
+    const fs::path bmp = GoodBmp();
+    EXPECT_EQ(FindSoundFileFault(GoodWav.string()), std::nullopt);
+    EXPECT_EQ(FindSoundFileFault(GoodOgg.string()), std::nullopt);
+    EXPECT_EQ(FindPictureFileFault(bmp.string()), std::nullopt);
+
+    std::string topDown = DamagedFiles::Read(bmp);
+    DamagedFiles::Set(topDown, DamagedFiles::BmpHeight, static_cast<std::uint32_t>(-48));
+    DamagedFiles::Write(Damaged / "top-down.bmp", topDown);
+    EXPECT_EQ(FindPictureFileFault((Damaged / "top-down.bmp").string()), std::nullopt);
+
+    const sf::Texture background;
+    Screen screen(background, GoodOgg.string(), GoodWav.string());
+    screen.PlayEffect();
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>());
+}
+
+TEST(AssetFileCheck, EachDamagedSoundIsRefusedWithOneLineNamingIt)
+{
+    const long peakBefore = PeakMemoryMiB();
+    for (const Damage& damage : SoundDamages())
+    {
+        const std::string path = MakeDamaged(damage);
+        ErrorCapture errors;
+        EXPECT_FALSE(MayOpenSoundFile(path)) << damage.name;
+        EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
+    }
+    EXPECT_LT(PeakMemoryMiB() - peakBefore, AllowedGrowthMiB);
+}
+
+TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
+{
+    const long peakBefore = PeakMemoryMiB();
+    const sf::Texture background;
+    for (const Damage& damage : SoundDamages())
+    {
+        const std::string path = MakeDamaged(damage);
+        {
+            // As a music, the library also says that what it could not open it cannot play.
+            ErrorCapture errors;
+            Screen screen(background, path);
+            EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped) << damage.name;
+            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path), "Failed to play audio stream: "))
+                << damage.name;
+        }
+        {
+            ErrorCapture errors;
+            Screen screen(background);
+            screen.LoadEffect(path);
+            screen.PlayEffect();
+            EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Stopped) << damage.name;
+            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
+        }
+        {
+            ErrorCapture errors;
+            SheetSprite sprite;
+            sprite.Init(nullptr, false, {0.f, 0.f}, path);
+            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
+        }
+    }
+    EXPECT_LT(PeakMemoryMiB() - peakBefore, AllowedGrowthMiB);
+}
+
+TEST(AssetFileCheck, EveryBitFlipInAWavHeaderLoadsOrIsRefusedWithOneLine)
+{
+    // A flip in a field that the reader ignores leaves a playable effect; any other is refused.
+    const std::string good = DamagedFiles::Read(GoodWav);
+    const std::string path = (Damaged / "flipped.wav").string();
+    const sf::Texture background;
+    std::size_t refused = 0;
+    for (std::size_t bit = 0; bit < DamagedFiles::WavHeaderSize * 8; ++bit)
+    {
+        std::string bytes = good;
+        DamagedFiles::FlipBit(bytes, bit);
+        DamagedFiles::Write(path, bytes);
+        ErrorCapture errors;
+        Screen screen(background);
+        screen.LoadEffect(path);
+        screen.PlayEffect();
+        if (screen.GetEffectStatus() == sf::SoundSource::Playing)
+        {
+            EXPECT_EQ(errors.Lines(), std::vector<std::string>()) << "bit " << bit;
+            continue;
+        }
+        ++refused;
+        EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << "bit " << bit;
+    }
+    // The ids, the format, the channels, the rate, the sample size and the data length all matter.
+    EXPECT_GT(refused, 100U);
+}
+
+TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
+{
+    const std::string good = DamagedFiles::Read(GoodBmp());
+    struct Case
+    {
+        const char* name;
+        std::function<void(std::string&)> apply;
+    };
+    const Case cases[] = {
+        {"claims 16384 x 16384",
+         [](std::string& bytes) {
+             DamagedFiles::Set(bytes, DamagedFiles::BmpWidth, 16384);
+             DamagedFiles::Set(bytes, DamagedFiles::BmpHeight, 16384);
+         }},
+        {"claims more rows", SetField(DamagedFiles::BmpHeight, 49)},
+        {"claims more rows from the top down",
+         SetField(DamagedFiles::BmpHeight, static_cast<std::uint32_t>(-49))},
+        {"cut inside its rows", CutTo(54 + 64 * 3 * 20)},
+        {"cut inside its header", CutTo(30)},
+    };
+    // The game's pictures are read into the image table from fixed paths; the match background is a BMP.
+    const fs::path slotPath = "./ressources/images/backgrounds/bg_sy_scores_bonus.bmp";
+    constexpr std::size_t Slot = 2;
+    const long peakBefore = PeakMemoryMiB();
+    for (const Case& damage : cases)
+    {
+        std::string bytes = good;
+        damage.apply(bytes);
+        DamagedFiles::Write(slotPath, bytes);
+        ErrorCapture errors;
+        ImageTable table;
+        LoadImageTable(table);
+        EXPECT_EQ(table[Slot].getSize(), sf::Vector2u(0, 0)) << damage.name;
+        std::size_t lines = 0;
+        for (const std::string& line : errors.Lines())
+            lines += line.rfind("Failed to load image \"" + slotPath.string() + "\". Reason: ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(lines, 1U) << damage.name;
+    }
+    fs::remove(slotPath);
+    EXPECT_LT(PeakMemoryMiB() - peakBefore, AllowedGrowthMiB);
+}
