@@ -46,9 +46,9 @@ std::string SecondsSince(std::chrono::steady_clock::time_point start)
     return std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()) + " s";
 }
 
-// How many times the game opens a sound file to load it: the audio library opens it once to find a
-// reader for its format and once more to read it (measured: 2 for each effect and each music).
-constexpr std::size_t OpeningsPerLoad = 2;
+// How many times the game opens an effect file to load it: once to check its header, then the audio
+// library once to find a reader for its format and once more to read it (measured: 3 for each effect).
+constexpr std::size_t OpeningsPerLoad = 3;
 
 // Every screen the game builds loads its effect file, and nothing else opens one: the menu and the
 // options screen load the click, a match its begin sound. Their openings count the screens built; no

@@ -9,6 +9,7 @@
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -60,16 +61,43 @@ private:
     std::streambuf* previous;
 };
 
-// The most memory this process has held so far, in MiB.
-long PeakMemoryMiB()
+// The largest step in the most memory this process has held, from one damaged file to the next. A
+// damaged file that would cost a gigabyte or more, were its header believed, costs nothing; what a
+// step may take besides is what the library's objects take (more where AddressSanitizer holds freed
+// memory back for a while).
+class PeakMemorySteps
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
+public:
+    PeakMemorySteps() : last(PeakMiB())
+    {
+    }
 
-// A damaged file that would cost far more than this, were its header believed, costs nothing.
-constexpr long AllowedGrowthMiB = 100;
+    /// \brief Takes the step since the last call.
+    void Step()
+    {
+        const long now = PeakMiB();
+        largest = std::max(largest, now - last);
+        last = now;
+    }
+
+    long LargestMiB() const
+    {
+        return largest;
+    }
+
+private:
+    static long PeakMiB()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    }
+
+    long last;
+    long largest = 0;
+};
+
+constexpr long AllowedStepMiB = 100;
 
 struct Damage
 {
@@ -192,21 +220,24 @@ TEST(AssetFileCheck, GoodFixturesPassAndLoad)
 
 TEST(AssetFileCheck, EachDamagedSoundIsRefusedWithOneLineNamingIt)
 {
-    const long peakBefore = PeakMemoryMiB();
+    PeakMemorySteps memory;
     for (const Damage& damage : SoundDamages())
     {
         const std::string path = MakeDamaged(damage);
         ErrorCapture errors;
         EXPECT_FALSE(MayOpenSoundFile(path)) << damage.name;
         EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
+        memory.Step();
     }
-    EXPECT_LT(PeakMemoryMiB() - peakBefore, AllowedGrowthMiB);
+    EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
 
 TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
 {
-    const long peakBefore = PeakMemoryMiB();
     const sf::Texture background;
+    // The library's first objects start it up, which takes memory once.
+    Screen(background, GoodOgg.string(), GoodWav.string());
+    PeakMemorySteps memory;
     for (const Damage& damage : SoundDamages())
     {
         const std::string path = MakeDamaged(damage);
@@ -232,8 +263,9 @@ TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
             sprite.Init(nullptr, false, {0.f, 0.f}, path);
             EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
         }
+        memory.Step();
     }
-    EXPECT_LT(PeakMemoryMiB() - peakBefore, AllowedGrowthMiB);
+    EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
 
 TEST(AssetFileCheck, EveryBitFlipInAWavHeaderLoadsOrIsRefusedWithOneLine)
@@ -287,7 +319,7 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
     // The game's pictures are read into the image table from fixed paths; the match background is a BMP.
     const fs::path slotPath = "./ressources/images/backgrounds/bg_sy_scores_bonus.bmp";
     constexpr std::size_t Slot = 2;
-    const long peakBefore = PeakMemoryMiB();
+    PeakMemorySteps memory;
     for (const Case& damage : cases)
     {
         std::string bytes = good;
@@ -301,7 +333,8 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
         for (const std::string& line : errors.Lines())
             lines += line.rfind("Failed to load image \"" + slotPath.string() + "\". Reason: ", 0) == 0 ? 1 : 0;
         EXPECT_EQ(lines, 1U) << damage.name;
+        memory.Step();
     }
     fs::remove(slotPath);
-    EXPECT_LT(PeakMemoryMiB() - peakBefore, AllowedGrowthMiB);
+    EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
