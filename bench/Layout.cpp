@@ -7,12 +7,10 @@
 
 const Layout& Layout::Menu()
 {
-    static const Layout menu{"menu",
-                             1,
-                             {{3, {460.f, 250.f}, 2, 1},
-                              {4, {460.f, 290.f}, 2, 0},
-                              {5, {460.f, 330.f}, 2, 0},
-                              {6, {460.f, 370.f}, 2, 0}}};
+    static const Layout menu{
+        "menu",
+        1,
+        {{3, {460.f, 250.f}, 2, 1}, {4, {460.f, 290.f}, 2, 0}, {5, {460.f, 330.f}, 2, 0}, {6, {460.f, 370.f}, 2, 0}}};
     return menu;
 }
 
@@ -33,7 +31,8 @@ const Layout& Layout::Options()
 
 const Layout& Layout::Match()
 {
-    static const Layout match{"match", 2, {{7, {5.f, 215.f}, 1, 0}, {7, {625.f, 215.f}, 1, 0}, {8, {320.f, 240.f}, 1, 0}}};
+    static const Layout match{
+        "match", 2, {{7, {5.f, 215.f}, 1, 0}, {7, {625.f, 215.f}, 1, 0}, {8, {320.f, 240.f}, 1, 0}}};
     return match;
 }
 

@@ -41,7 +41,8 @@ std::string PackageVersion(const std::string& package)
 std::string Processor()
 {
     const char* const cpuinfo = "/proc/cpuinfo";
-    const bool virtualMachine = (" " + FileValue(cpuinfo, "flags", ':') + " ").find(" hypervisor ") != std::string::npos;
+    const bool virtualMachine =
+        (" " + FileValue(cpuinfo, "flags", ':') + " ").find(" hypervisor ") != std::string::npos;
     return FileValue(cpuinfo, "model name", ':') + " (family " + FileValue(cpuinfo, "cpu family", ':') + ", model " +
            FileValue(cpuinfo, "model\t", ':') + ", " + FileValue(cpuinfo, "cpu MHz", ':') + " MHz)" +
            (virtualMachine ? ", in a virtual machine" : "");

@@ -78,37 +78,42 @@ std::string Report::Markdown() const
 
     out << "| Figure | Game | Floor | Game ÷ floor | Goal | Met |\n|---|---|---|---|---|---|\n";
     for (const char* screen : Screens)
-        RatioRow(out, "CPU time per " + Window() + ", " + ScreenTitle(screen), runs.at(screen),
-                 [](const RunFigures& run) { return run.cpuPerWindow.total; }, 2, " s", CpuGoal);
+        RatioRow(
+            out, "CPU time per " + Window() + ", " + ScreenTitle(screen), runs.at(screen),
+            [](const RunFigures& run) { return run.cpuPerWindow.total; }, 2, " s", CpuGoal);
 
     std::vector<Pair> allRuns;
     for (const char* screen : Screens)
         allRuns.insert(allRuns.end(), runs.at(screen).begin(), runs.at(screen).end());
-    RatioRow(out, "Launch → first frame shown (every run)", allRuns,
-             [](const RunFigures& run) { return run.launchMilliseconds; }, 0, " ms", LaunchGoal);
+    RatioRow(
+        out, "Launch → first frame shown (every run)", allRuns,
+        [](const RunFigures& run) { return run.launchMilliseconds; }, 0, " ms", LaunchGoal);
 
     for (const char* screen : {"options", "match"})
     {
-        const std::vector<double> game = Collect(runs.at(screen), true, [](const RunFigures& run) { return run.returnMilliseconds; });
-        const std::vector<double> floor = Collect(runs.at(screen), false, [](const RunFigures& run) { return run.returnMilliseconds; });
+        const std::vector<double> game =
+            Collect(runs.at(screen), true, [](const RunFigures& run) { return run.returnMilliseconds; });
+        const std::vector<double> floor =
+            Collect(runs.at(screen), false, [](const RunFigures& run) { return run.returnMilliseconds; });
         const double change = Statistics::Median(screenChanges.at(screen));
         const double goal = 2 * FrameMilliseconds + change;
         out << "| Return on the main menu → first frame of the " << ScreenTitle(screen) << " | "
-            << Spread(game, 1, " ms") << " | " << Spread(floor, 1, " ms") << " | — | ≤ 2 frames + "
-            << Fixed(change, 1) << " ms = " << Fixed(goal, 1) << " ms | " << Met(Statistics::Median(game) <= goal)
-            << " |\n";
+            << Spread(game, 1, " ms") << " | " << Spread(floor, 1, " ms") << " | — | ≤ 2 frames + " << Fixed(change, 1)
+            << " ms = " << Fixed(goal, 1) << " ms | " << Met(Statistics::Median(game) <= goal) << " |\n";
     }
 
     for (const char* screen : Screens)
-        RatioRow(out, "Peak resident memory, " + ScreenTitle(screen), runs.at(screen),
-                 [](const RunFigures& run) { return run.peakResidentMiB; }, 1, " MiB", MemoryGoal);
+        RatioRow(
+            out, "Peak resident memory, " + ScreenTitle(screen), runs.at(screen),
+            [](const RunFigures& run) { return run.peakResidentMiB; }, 1, " MiB", MemoryGoal);
 
     for (const auto& [name, nanoseconds] : updateNanoseconds)
         out << "| `" << name << "`, per pass | " << Fixed(nanoseconds, 1) << " ns | — | — | ≤ "
             << Fixed(UpdateGoalNanoseconds, 0) << " ns | " << Met(nanoseconds <= UpdateGoalNanoseconds) << " |\n";
 
     out << "\nFrame intervals over " << Window() << " of each screen (from the frame clock):\n\n"
-        << "| Screen | Game mean | Game 99th percentile | Floor mean | Floor 99th percentile |\n|---|---|---|---|---|\n";
+        << "| Screen | Game mean | Game 99th percentile | Floor mean | Floor 99th percentile "
+           "|\n|---|---|---|---|---|\n";
     for (const char* screen : Screens)
     {
         const auto mean = [](const RunFigures& run) { return Statistics::Mean(run.frameIntervals); };
@@ -119,7 +124,8 @@ std::string Report::Markdown() const
             << Spread(Collect(runs.at(screen), false, p99), 2, " ms") << " |\n";
     }
 
-    out << "\nCPU time per " << Window() << " by thread (medians, seconds): the main thread (events, game logic, "
+    out << "\nCPU time per " << Window()
+        << " by thread (medians, seconds): the main thread (events, game logic, "
            "OpenGL calls), the software renderer's threads (llvmpipe, which draw the pixels) and all others "
            "(sound streaming and mixing); the last column compares the game with the floor without the others:\n\n"
         << "| Screen | Game main | Game renderer | Game others | Floor main | Floor renderer | Floor others | "
@@ -139,7 +145,8 @@ std::string Report::Markdown() const
                 << median([](const RunFigures& run) { return run.cpuPerWindow.Others(); });
         }
         out << " | "
-            << Spread(Statistics::Ratios(Collect(runs.at(screen), true, drawing), Collect(runs.at(screen), false, drawing)),
+            << Spread(Statistics::Ratios(Collect(runs.at(screen), true, drawing),
+                                         Collect(runs.at(screen), false, drawing)),
                       2, "")
             << " |\n";
     }

@@ -124,7 +124,8 @@ RunFigures Rig::Run(Program program, const Scenario& scenario)
         const std::vector<ExpectedPixel> nextFrame = Probes(next);
         const auto pressed = Clock::now();
         display.TapKeys({XK_Return});
-        const auto nextShown = WhenShown(ShowTimeout, scenario.screen.c_str(), [&] { return window->Shows(nextFrame); });
+        const auto nextShown =
+            WhenShown(ShowTimeout, scenario.screen.c_str(), [&] { return window->Shows(nextFrame); });
         figures.returnMilliseconds = Milliseconds(nextShown - pressed);
         std::this_thread::sleep_for(Settle);
     }
@@ -139,7 +140,8 @@ RunFigures Rig::Run(Program program, const Scenario& scenario)
     figures.peakResidentMiB = static_cast<double>(ProcessFigures::ReadPeakResidentKiB(child.Id())) / 1024;
 
     // The window is a little longer than asked (the sleep and the reads); its figure is scaled to it.
-    const double scale = std::chrono::duration<double>(MeasuredWindow) / std::chrono::duration<double>(windowEnd - windowStart);
+    const double scale =
+        std::chrono::duration<double>(MeasuredWindow) / std::chrono::duration<double>(windowEnd - windowStart);
     const ProcessFigures::CpuTime used = cpuAfter.Since(cpuBefore);
     figures.cpuPerWindow = {used.total * scale, used.main * scale, used.renderer * scale};
     figures.machineBusy = static_cast<double>(machineAfter.busy - machineBefore.busy) /
@@ -148,7 +150,8 @@ RunFigures Rig::Run(Program program, const Scenario& scenario)
     window->Close();
     const std::string ending = child.WaitForExit(std::chrono::seconds(10));
     if (ending != "exit status 0")
-        throw std::runtime_error(command.front() + " ended with " + ending + "; its error output:\n" + child.ErrorOutput());
+        throw std::runtime_error(command.front() + " ended with " + ending + "; its error output:\n" +
+                                 child.ErrorOutput());
     figures.frameIntervals = FrameIntervals(swapLog, windowStart, windowEnd);
     return figures;
 }

@@ -17,19 +17,19 @@ enum class Program
 /// itself, which is measured without Return).
 struct Scenario
 {
-    std::string screen;                     ///< the screen measured: "menu", "options" or "match"
-    std::vector<unsigned long> menuKeys;    ///< X key symbols typed on the main menu before Return
+    std::string screen;                   ///< the screen measured: "menu", "options" or "match"
+    std::vector<unsigned long> menuKeys;  ///< X key symbols typed on the main menu before Return
 };
 
 /// What one run of a program through a scenario measured.
 struct RunFigures
 {
-    double launchMilliseconds = 0;          ///< from starting the program to its first frame on screen
-    double returnMilliseconds = 0;          ///< from Return on the main menu to the next screen's first frame; 0 for the menu
-    ProcessFigures::CpuTime cpuPerWindow;   ///< CPU time over the measured window, scaled to exactly its length
-    double machineBusy = 0;                 ///< share of the machine's cores busy meanwhile, this program included
-    double peakResidentMiB = 0;             ///< peak resident memory when the window closed
-    std::vector<double> frameIntervals;     ///< milliseconds between frames shown during the window
+    double launchMilliseconds = 0;  ///< from starting the program to its first frame on screen
+    double returnMilliseconds = 0;  ///< from Return on the main menu to the next screen's first frame; 0 for the menu
+    ProcessFigures::CpuTime cpuPerWindow;  ///< CPU time over the measured window, scaled to exactly its length
+    double machineBusy = 0;                ///< share of the machine's cores busy meanwhile, this program included
+    double peakResidentMiB = 0;            ///< peak resident memory when the window closed
+    std::vector<double> frameIntervals;    ///< milliseconds between frames shown during the window
 };
 
 #endif

@@ -12,7 +12,8 @@ double Median(std::vector<double> values);
 /// \brief The arithmetic mean; 0 for none.
 double Mean(const std::vector<double>& values);
 
-/// \brief The nearest-rank percentile (0 < percent <= 100): the smallest value that at least percent of the values do not exceed; 0 for none.
+/// \brief The nearest-rank percentile (0 < percent <= 100): the smallest value that at least percent of
+/// the values do not exceed; 0 for none.
 double Percentile(std::vector<double> values, double percent);
 
 /// \brief The smallest value; 0 for none.

@@ -102,9 +102,8 @@ std::optional<std::string> FindFormatFault(const std::string& format, unsigned& 
         return "format " + std::to_string(tag) + ", not integer PCM";
     if (!IsOneOf(static_cast<unsigned>(bits), ReadableSampleBits))
         return std::to_string(bits) + " bits per sample: the audio library reads 8, 16, 24 or 32";
-    if (tag == ExtensibleFormat &&
-        (format.size() < ExtensibleFormatSize || LittleEndian(format, 18, 2) != bits ||
-         std::memcmp(format.data() + 24, PcmSubformat, sizeof PcmSubformat) != 0))
+    if (tag == ExtensibleFormat && (format.size() < ExtensibleFormatSize || LittleEndian(format, 18, 2) != bits ||
+                                    std::memcmp(format.data() + 24, PcmSubformat, sizeof PcmSubformat) != 0))
         return "an extensible format that is not plain integer PCM";
     if (const std::optional<std::string> fault = FindShapeFault(LittleEndian(format, 2, 2), LittleEndian(format, 4, 4)))
         return fault;
@@ -190,8 +189,9 @@ std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t
         return std::nullopt;
     const std::uint64_t width = LittleEndian(header, 18, isCore ? 2 : 4);
     // A negative height means rows from the top down.
-    const std::int64_t signedHeight = isCore ? static_cast<std::int64_t>(LittleEndian(header, 20, 2))
-                                             : static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian(header, 22, 4)));
+    const std::int64_t signedHeight =
+        isCore ? static_cast<std::int64_t>(LittleEndian(header, 20, 2))
+               : static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian(header, 22, 4)));
     const std::uint64_t height = static_cast<std::uint64_t>(signedHeight < 0 ? -signedHeight : signedHeight);
     const std::uint64_t bits = LittleEndian(header, isCore ? 24 : 28, 2);
     const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;

@@ -20,13 +20,15 @@ class Texture;
 class MatchScreen : public Screen
 {
 public:
-    /// \brief Builds a match over the image table, starts the battle music and plays the begin sound; twoPlayer 0 puts the computer on the right.
+    /// \brief Builds a match over the image table, starts the battle music and plays the begin sound;
+    /// twoPlayer 0 puts the computer on the right.
     MatchScreen(const sf::Texture* imageTable, std::uint8_t twoPlayerFlag);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the match is to start again.
     bool HandleEvent(sf::RenderWindow& window, sf::Event event);
 
-    /// \brief Reacts to one event: keys set the paddles' speeds, Escape stops the music and returns true, closing the window ends the game.
+    /// \brief Reacts to one event: keys set the paddles' speeds, Escape stops the music and returns true,
+    /// closing the window ends the game.
     bool React(const sf::Event& event);
 
     /// \brief Advances the match by one pass with the run's ball velocity.

@@ -22,8 +22,7 @@ constexpr std::int8_t NormalLook = 0;
 constexpr std::int8_t HighlightedLook = 1;
 }
 
-MenuScreen::MenuScreen(const sf::Texture* imageTable)
-    : Screen(imageTable[BackgroundSlot], MusicPath, ClickPath)
+MenuScreen::MenuScreen(const sf::Texture* imageTable) : Screen(imageTable[BackgroundSlot], MusicPath, ClickPath)
 {
     struct Button
     {

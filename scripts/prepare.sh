@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then configures one build tree and builds a target
-# in it ("all" for everything).
-# Usage: scripts/prepare.sh BUILD_DIR TARGET "PACKAGES..." [CMAKE_OPTIONS...]
+# Installs the Debian packages that a task needs and are missing, then configures one build tree
+# and builds a target in it ("all" for everything).
+# Usage: scripts/prepare.sh TASK BUILD_DIR TARGET [CMAKE_OPTIONS...]
+#   TASK is game, assets, tests or bench: what the packages are for.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$1
-target=$2
-packages=$3
+task=$1
+build_dir=$2
+target=$3
 shift 3
+
+# What building the game takes, then what each other task adds to it.
+packages="cmake g++ make libsfml-dev libopenal-dev libx11-dev"
+case "$task" in
+  game) ;;
+  assets) packages+=" fonts-dejavu-core xvfb" ;;
+  tests) packages+=" libgtest-dev xvfb libxtst-dev desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
+  bench) packages+=" libgtest-dev libbenchmark-dev xvfb libxtst-dev libgl-dev" ;;
+  *) echo "unknown task: $task (game, assets, tests or bench)" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in $packages; do

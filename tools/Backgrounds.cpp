@@ -34,8 +34,8 @@ constexpr float RowsLeft = 390.f;
 constexpr float RowsTop = 200.f;
 
 // Horizontal planks with staggered joints, each board with grain of its own.
-void PaintPlanks(Canvas& canvas, const sf::FloatRect& area, float plankHeight, const Timber& timber,
-                 std::uint32_t seed, float seamStrength)
+void PaintPlanks(Canvas& canvas, const sf::FloatRect& area, float plankHeight, const Timber& timber, std::uint32_t seed,
+                 float seamStrength)
 {
     Noise joints(seed);
     const sf::Color seam = WithAlpha(Seam, seamStrength);
@@ -52,13 +52,14 @@ void PaintPlanks(Canvas& canvas, const sf::FloatRect& area, float plankHeight, c
         {
             const float right = left + 260.f + 220.f * joints.Next();
             const sf::FloatRect plank(std::max(left, area.left), top,
-                                      std::min(right, area.left + area.width) - std::max(left, area.left), bottom - top);
+                                      std::min(right, area.left + area.width) - std::max(left, area.left),
+                                      bottom - top);
             const Wood wood(timber, board++);
             const float tone = 0.08f * joints.NextSigned();
             canvas.Fill(plank, RoundedBox(plank, 0.f), [&wood, tone, plank](float x, float y) {
                 // Each board's edges catch less light, so the seams read without a hard line.
-                const float edge = std::min({y - plank.top, plank.top + plank.height - y, x - plank.left,
-                                             plank.left + plank.width - x});
+                const float edge = std::min(
+                    {y - plank.top, plank.top + plank.height - y, x - plank.left, plank.left + plank.width - x});
                 const float rim = edge < 3.f ? -0.18f * (1.f - edge / 3.f) : 0.f;
                 return Shade(wood.At(x, y), tone + rim);
             });
@@ -97,8 +98,8 @@ void PaintTitleSign(Canvas& canvas, const Lettering& title)
     for (const float x : nails)
     {
         const float top = x + (x < Width / 2.f ? 18.f : -18.f);
-        canvas.Fill(sf::FloatRect(std::min(x, top) - 2.f, 0.f, 22.f, sign.top + 10.f), Stroke(top, 0.f, x, sign.top + 8.f, 3.f),
-                    Cord);
+        canvas.Fill(sf::FloatRect(std::min(x, top) - 2.f, 0.f, 22.f, sign.top + 10.f),
+                    Stroke(top, 0.f, x, sign.top + 8.f, 3.f), Cord);
     }
     PaintHangingBoard(canvas, sign, 14.f, Wood(Oak, 7), 6.f);
     for (const float x : nails)
@@ -177,7 +178,8 @@ Canvas MakeMatchBackground()
     // The paddles' lanes, a shade darker, each closed by a thin line.
     const float fieldHeight = FieldBottom - FieldTop;
     table.Fill(sf::FloatRect(0.f, FieldTop, LeftLane, fieldHeight), 0.f, WithAlpha(sf::Color::Black, 0.18f));
-    table.Fill(sf::FloatRect(RightLane, FieldTop, Width - RightLane, fieldHeight), 0.f, WithAlpha(sf::Color::Black, 0.18f));
+    table.Fill(sf::FloatRect(RightLane, FieldTop, Width - RightLane, fieldHeight), 0.f,
+               WithAlpha(sf::Color::Black, 0.18f));
     table.Fill(sf::FloatRect(LeftLane, FieldTop, 1.f, fieldHeight), 0.f, WithAlpha(Chalk, 0.4f));
     table.Fill(sf::FloatRect(RightLane - 1.f, FieldTop, 1.f, fieldHeight), 0.f, WithAlpha(Chalk, 0.4f));
     // The centre line and circle.
@@ -186,7 +188,8 @@ Canvas MakeMatchBackground()
     for (float y = FieldTop + 10.f; y < FieldBottom - 10.f; y += 25.f)
         table.Fill(sf::FloatRect(middleX - 2.f, y, 4.f, 14.f), 1.5f, WithAlpha(Chalk, 0.75f));
     const Distance ring = Disc(middleX, middleY, 48.f);
-    table.Fill(sf::FloatRect(middleX - 52.f, middleY - 52.f, 104.f, 104.f),
-               [ring](float x, float y) { return std::fabs(ring(x, y)) - 1.5f; }, WithAlpha(Chalk, 0.6f));
+    table.Fill(
+        sf::FloatRect(middleX - 52.f, middleY - 52.f, 104.f, 104.f),
+        [ring](float x, float y) { return std::fabs(ring(x, y)) - 1.5f; }, WithAlpha(Chalk, 0.6f));
     return table;
 }

@@ -104,18 +104,22 @@ void Canvas::Blend(int x, int y, sf::Color colour, float coverage)
     const float outAlpha = alpha + underAlpha * (1.f - alpha);
     // Source over destination, keeping straight (not premultiplied) colours.
     const auto channel = [&](sf::Uint8 top, sf::Uint8 bottom) {
-        return ToByte((static_cast<float>(top) * alpha + static_cast<float>(bottom) * underAlpha * (1.f - alpha)) / outAlpha);
+        return ToByte((static_cast<float>(top) * alpha + static_cast<float>(bottom) * underAlpha * (1.f - alpha)) /
+                      outAlpha);
     };
-    image.setPixel(px, py, sf::Color(channel(colour.r, under.r), channel(colour.g, under.g), channel(colour.b, under.b),
-                                     ToByte(outAlpha * 255.f)));
+    image.setPixel(px, py,
+                   sf::Color(channel(colour.r, under.r), channel(colour.g, under.g), channel(colour.b, under.b),
+                             ToByte(outAlpha * 255.f)));
 }
 
 void Canvas::Fill(const sf::FloatRect& bounds, const Distance& shape, const Painter& paint)
 {
     const int left = std::max(0, static_cast<int>(std::floor(bounds.left)) - 1);
     const int top = std::max(0, static_cast<int>(std::floor(bounds.top)) - 1);
-    const int right = std::min(static_cast<int>(GetWidth()), static_cast<int>(std::ceil(bounds.left + bounds.width)) + 1);
-    const int bottom = std::min(static_cast<int>(GetHeight()), static_cast<int>(std::ceil(bounds.top + bounds.height)) + 1);
+    const int right =
+        std::min(static_cast<int>(GetWidth()), static_cast<int>(std::ceil(bounds.left + bounds.width)) + 1);
+    const int bottom =
+        std::min(static_cast<int>(GetHeight()), static_cast<int>(std::ceil(bounds.top + bounds.height)) + 1);
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
         {

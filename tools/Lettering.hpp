@@ -20,8 +20,8 @@ public:
     bool IsReady() const;
 
     /// \brief Writes the text centred on a point, in ink, with an edge colour offset by (1, 1) beneath it.
-    void Write(Canvas& canvas, const std::string& text, unsigned pixelSize, float centreX, float centreY,
-               sf::Color ink, sf::Color edge) const;
+    void Write(Canvas& canvas, const std::string& text, unsigned pixelSize, float centreX, float centreY, sf::Color ink,
+               sf::Color edge) const;
 
     /// \brief The largest size, at most a given one, at which the text fits a given width.
     unsigned FitSize(const std::string& text, unsigned largest, float width) const;

@@ -82,7 +82,8 @@ Voice Room(const Voice& send)
 // Raised-cosine rise from 0 to 1 over a length: no step at either end of a file.
 double Fade(std::size_t position, std::size_t length)
 {
-    return position >= length ? 1.0 : 0.5 - 0.5 * std::cos(Pi * static_cast<double>(position) / static_cast<double>(length));
+    return position >= length ? 1.0
+                              : 0.5 - 0.5 * std::cos(Pi * static_cast<double>(position) / static_cast<double>(length));
 }
 }
 

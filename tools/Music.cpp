@@ -46,7 +46,9 @@ void MenuBass(Score& score, Synth& synth, double start, const std::string& progr
     {
         const int root = change.chord->bass;
         // Root, then the fifth in the second half of a full bar.
-        score.Hit(step, synth.Bass(NoteFrequency(root), change.steps > 4 ? 3.5 * MenuStep : change.steps * MenuStep * 0.9), gain, 0.1f);
+        score.Hit(step,
+                  synth.Bass(NoteFrequency(root), change.steps > 4 ? 3.5 * MenuStep : change.steps * MenuStep * 0.9),
+                  gain, 0.1f);
         if (change.steps > 4)
             score.Hit(step + 4, synth.Bass(NoteFrequency(root + 7), 3.5 * MenuStep), gain * 0.8f, 0.1f);
         step += change.steps;
@@ -75,10 +77,12 @@ constexpr double BattleBar = 8.0;
 
 const char* const BattleVerse = "Am F C G Am F C G";
 const char* const BattleBridge = "Dm Am F E Dm Am F E";
-const char* const BattleTheme = "A4:2 C5:2 E5:2 A5:2  G5:2 F5:2 E5:2 C5:2  E5:3 D5:1 E5:2 G5:2  D5:4 B4:2 D5:2 "
-                                "A5:2 G5:1 A5:1 E5:2 C5:2  F5:2 A5:2 C6:2 A5:2  G5:2 E5:2 C5:2 E5:2  D5:3 E5:1 D5:2 B4:2";
-const char* const BattleThemeHigh = "A5:2 E5:2 A5:2 C6:2  C6:2 A5:2 F5:2 A5:2  G5:3 E5:1 G5:2 C6:2  B5:4 G5:2 D5:2 "
-                                    "E5:1 A5:1 C6:2 B5:2 A5:2  A5:2 F5:2 C5:2 F5:2  E5:2 G5:2 C6:2 E6:2  D6:3 C6:1 B5:2 G5:2";
+const char* const BattleTheme =
+    "A4:2 C5:2 E5:2 A5:2  G5:2 F5:2 E5:2 C5:2  E5:3 D5:1 E5:2 G5:2  D5:4 B4:2 D5:2 "
+    "A5:2 G5:1 A5:1 E5:2 C5:2  F5:2 A5:2 C6:2 A5:2  G5:2 E5:2 C5:2 E5:2  D5:3 E5:1 D5:2 B4:2";
+const char* const BattleThemeHigh =
+    "A5:2 E5:2 A5:2 C6:2  C6:2 A5:2 F5:2 A5:2  G5:3 E5:1 G5:2 C6:2  B5:4 G5:2 D5:2 "
+    "E5:1 A5:1 C6:2 B5:2 A5:2  A5:2 F5:2 C5:2 F5:2  E5:2 G5:2 C6:2 E6:2  D6:3 C6:1 B5:2 G5:2";
 const char* const BattleBridgeTheme = "F5:4 E5:2 D5:2  E5:4 C5:2 A4:2  C5:2 D5:2 F5:2 A5:2  G#5:4 E5:4 "
                                       "D5:2 F5:2 A5:2 D6:2  C6:4 A5:2 E5:2  F5:2 A5:2 G5:2 F5:2  E5:4 G#4:2 B4:2";
 
@@ -103,7 +107,8 @@ void BattleStabs(Score& score, Synth& synth, double start, const std::string& pr
     {
         for (int i = 1; i < static_cast<int>(change.steps); i += 2)
             for (int tone = 0; tone < 3; ++tone)
-                score.Hit(step + i, synth.Pluck(NoteFrequency(change.chord->tones[tone]), BattleStep * 0.6, 0.6f), gain, 0.25f);
+                score.Hit(step + i, synth.Pluck(NoteFrequency(change.chord->tones[tone]), BattleStep * 0.6, 0.6f), gain,
+                          0.25f);
         step += change.steps;
     }
 }
@@ -116,7 +121,8 @@ void BattleRun(Score& score, Synth& synth, double start, const std::string& prog
     for (const Change& change : Progression(progression, BattleBar))
     {
         for (int i = 0; i < 2 * static_cast<int>(change.steps); ++i)
-            score.Hit(step + 0.5 * i, synth.Marimba(NoteFrequency(change.chord->tones[order[i % 8]] + 12), BattleStep / 2.0),
+            score.Hit(step + 0.5 * i,
+                      synth.Marimba(NoteFrequency(change.chord->tones[order[i % 8]] + 12), BattleStep / 2.0),
                       gain * (i % 4 == 0 ? 1.f : 0.7f), 0.3f);
         step += change.steps;
     }

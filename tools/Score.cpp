@@ -30,7 +30,8 @@ std::vector<std::pair<std::string, double>> Words(const std::string& text, doubl
     while (stream >> word)
     {
         const std::size_t colon = word.find(':');
-        words.emplace_back(word.substr(0, colon), colon == std::string::npos ? defaultLength : std::stod(word.substr(colon + 1)));
+        words.emplace_back(word.substr(0, colon),
+                           colon == std::string::npos ? defaultLength : std::stod(word.substr(colon + 1)));
     }
     return words;
 }
@@ -39,8 +40,8 @@ std::vector<std::pair<std::string, double>> Words(const std::string& text, doubl
 const Chord& ChordNamed(const std::string& name)
 {
     static const std::map<std::string, Chord> chords = {
-        {"C", {48, {60, 64, 67, 72}}},  {"Am", {45, {57, 60, 64, 69}}}, {"F", {41, {57, 60, 65, 69}}},
-        {"G", {43, {55, 59, 62, 67}}},  {"Em", {40, {55, 59, 64, 67}}}, {"Dm", {38, {57, 62, 65, 69}}},
+        {"C", {48, {60, 64, 67, 72}}}, {"Am", {45, {57, 60, 64, 69}}}, {"F", {41, {57, 60, 65, 69}}},
+        {"G", {43, {55, 59, 62, 67}}}, {"Em", {40, {55, 59, 64, 67}}}, {"Dm", {38, {57, 62, 65, 69}}},
         {"E", {40, {56, 59, 64, 68}}},
     };
     return chords.at(name);

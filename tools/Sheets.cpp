@@ -24,9 +24,9 @@ constexpr float MarkerSpace = 20.f;
 
 sf::FloatRect CellBox(sf::Vector2u cell, unsigned column)
 {
-    return Inset(sf::FloatRect(static_cast<float>(cell.x * column), 0.f, static_cast<float>(cell.x),
-                               static_cast<float>(cell.y)),
-                 Margin);
+    return Inset(
+        sf::FloatRect(static_cast<float>(cell.x * column), 0.f, static_cast<float>(cell.x), static_cast<float>(cell.y)),
+        Margin);
 }
 
 // A board with a rim: oak in dark walnut when plain, maple in gold when lit.
@@ -86,7 +86,9 @@ Canvas MakeVolumeSheet()
             // A lit block stands out of the groove; an unlit one is a hollow in it.
             const bool on = block < column;
             const sf::Color colour = on ? LitBlock : UnlitBlock;
-            sheet.Fill(blockBox, shape, Bevelled(shape, [colour](float, float) { return colour; }, 2.f, on ? 0.5f : -0.5f));
+            sheet.Fill(blockBox, shape,
+                       Bevelled(
+                           shape, [colour](float, float) { return colour; }, 2.f, on ? 0.5f : -0.5f));
         }
     }
     return sheet;
@@ -100,8 +102,8 @@ Canvas MakeValueSheet(const Lettering& lettering)
     {
         const sf::FloatRect box = CellBox(ValueCell, column);
         PaintPlaque(sheet, box, false, 60 + column);
-        lettering.Write(sheet, levels[column], ValueCell.y * 13 / 20, box.left + box.width / 2.f, box.top + box.height / 2.f,
-                        CreamInk, SootEdge);
+        lettering.Write(sheet, levels[column], ValueCell.y * 13 / 20, box.left + box.width / 2.f,
+                        box.top + box.height / 2.f, CreamInk, SootEdge);
     }
     return sheet;
 }

@@ -206,7 +206,8 @@ Voice Synth::Lead(double frequency, double seconds)
 Voice Synth::Bell(double frequency, double seconds)
 {
     Voice voice(Samples(seconds));
-    const double partials[][3] = {{1.0, 0.6, 1.2}, {2.0, 0.3, 0.8}, {2.76, 0.25, 0.5}, {5.4, 0.12, 0.25}, {8.93, 0.06, 0.12}};
+    const double partials[][3] = {
+        {1.0, 0.6, 1.2}, {2.0, 0.3, 0.8}, {2.76, 0.25, 0.5}, {5.4, 0.12, 0.25}, {8.93, 0.06, 0.12}};
     for (const auto& partial : partials)
         AddPartial(voice, frequency * partial[0], partial[1], partial[2] * std::min(1.0, seconds));
     // The partials still ring at the end of the note: the last part fades them out.

@@ -53,7 +53,9 @@ void PaintBoard(Canvas& canvas, const sf::FloatRect& box, float radius, const Wo
         canvas.Fill(box, radius, rimColour);
     const sf::FloatRect board = Inset(box, rim);
     const Distance shape = RoundedBox(board, std::max(radius - rim, 0.f));
-    canvas.Fill(board, shape, Bevelled(shape, [&wood](float x, float y) { return wood.At(x, y); }, bevel, 0.55f));
+    canvas.Fill(board, shape,
+                Bevelled(
+                    shape, [&wood](float x, float y) { return wood.At(x, y); }, bevel, 0.55f));
 }
 
 void PaintBat(Canvas& canvas, const sf::FloatRect& box, float radius, float rim, std::uint32_t seed)
@@ -64,8 +66,10 @@ void PaintBat(Canvas& canvas, const sf::FloatRect& box, float radius, float rim,
     const sf::FloatRect board = Inset(box, rim);
     const Distance shape = RoundedBox(board, std::max(radius - rim, 0.f));
     // The board turned on its side: grain along y, drawn out so that it reads on a narrow bat.
-    canvas.Fill(board, shape,
-                Bevelled(shape, [&maple](float x, float y) { return maple.At(y * 1.5f, x * 3.f); }, board.width / 4.f, 0.6f));
+    canvas.Fill(
+        board, shape,
+        Bevelled(
+            shape, [&maple](float x, float y) { return maple.At(y * 1.5f, x * 3.f); }, board.width / 4.f, 0.6f));
 }
 
 void PaintStud(Canvas& canvas, float centreX, float centreY, float radius, sf::Color colour)
@@ -75,5 +79,7 @@ void PaintStud(Canvas& canvas, float centreX, float centreY, float radius, sf::C
     canvas.Fill(bounds, Disc(centreX + 0.2f * radius + 0.3f, centreY + 0.25f * radius + 0.4f, radius),
                 WithAlpha(sf::Color::Black, 0.4f));
     const Distance stud = Disc(centreX, centreY, radius);
-    canvas.Fill(bounds, stud, Bevelled(stud, [colour](float, float) { return colour; }, radius, 0.55f));
+    canvas.Fill(bounds, stud,
+                Bevelled(
+                    stud, [colour](float, float) { return colour; }, radius, 0.55f));
 }

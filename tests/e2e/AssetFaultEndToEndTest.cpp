@@ -26,10 +26,10 @@ namespace
 {
 using FixtureAssets::Picture;
 using FixtureAssets::Sound;
+using ScreenLooks::LeftPaddleMovedDown;
 using ScreenLooks::MatchLeftSideShowing;
 using ScreenLooks::MenuShowing;
 using ScreenLooks::OptionsShowing;
-using ScreenLooks::LeftPaddleMovedDown;
 
 constexpr auto Patience = GameSession::Patience;
 
@@ -37,10 +37,10 @@ enum class Fault
 {
     Missing,
     Empty,
-    Garbage,    // bytes of no known format
-    Directory,  // a directory where the file should be
-    Oversized,  // a picture larger than the renderer's largest texture
-    BitFlipped,  // one bit of the sound's header flipped: a WAV's "fmt " id, an Ogg page's granule position
+    Garbage,      // bytes of no known format
+    Directory,    // a directory where the file should be
+    Oversized,    // a picture larger than the renderer's largest texture
+    BitFlipped,   // one bit of the sound's header flipped: a WAV's "fmt " id, an Ogg page's granule position
     EndlessData,  // a WAV whose data chunk declares 2^32 - 1 bytes, as recorders that stream to a pipe leave it
     AbsurdRate    // a sound header declaring 2^31 samples a second
 };
@@ -79,8 +79,8 @@ std::vector<FaultCase> EveryCase()
 
 const char* FaultName(Fault fault)
 {
-    static const char* const Names[] = {"Missing",    "Empty",       "Garbage",   "Directory",
-                                        "Oversized",  "BitFlipped",  "EndlessData", "AbsurdRate"};
+    static const char* const Names[] = {"Missing",   "Empty",      "Garbage",     "Directory",
+                                        "Oversized", "BitFlipped", "EndlessData", "AbsurdRate"};
     return Names[static_cast<int>(fault)];
 }
 
@@ -114,8 +114,7 @@ void Break(const std::filesystem::path& file, Fault fault)
     case Fault::Empty:
         std::filesystem::resize_file(file, 0);
         break;
-    case Fault::Garbage:
-    {
+    case Fault::Garbage: {
         // The same bytes on every run.
         std::mt19937 bytes;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -133,8 +132,7 @@ void Break(const std::filesystem::path& file, Fault fault)
         break;
     case Fault::BitFlipped:
     case Fault::EndlessData:
-    case Fault::AbsurdRate:
-    {
+    case Fault::AbsurdRate: {
         std::string bytes = DamagedFiles::Read(file);
         if (fault == Fault::BitFlipped)
             DamagedFiles::FlipBit(bytes, FlippedBit);
@@ -157,9 +155,10 @@ std::vector<ExpectedPixel> Visible(const FaultCase& broken, std::vector<Expected
         return pixels;
     const auto first = broken.picture->cells.begin();
     const auto last = first + broken.picture->columns;
-    pixels.erase(std::remove_if(pixels.begin(), pixels.end(),
-                                [&](const ExpectedPixel& pixel) { return std::find(first, last, pixel.colour) != last; }),
-                 pixels.end());
+    pixels.erase(
+        std::remove_if(pixels.begin(), pixels.end(),
+                       [&](const ExpectedPixel& pixel) { return std::find(first, last, pixel.colour) != last; }),
+        pixels.end());
     return pixels;
 }
 

@@ -186,7 +186,8 @@ double AudioCapture::WindowLevel(double frequency, std::size_t start) const
         previous = current;
         weightSum += weights[i];
     }
-    const double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+    const double power =
+        previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
     return 2.0 * std::sqrt(std::max(power, 0.0)) / weightSum;
 }
 

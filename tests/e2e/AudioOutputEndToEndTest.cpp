@@ -70,7 +70,8 @@ Costs Measure(GameSession& withOutput, GameSession& withoutOutput, const char* s
 
 void ExpectNoDearer(const Costs& costs)
 {
-    EXPECT_LE(static_cast<double>(costs.withoutOutput.count()), AllowedRatio * static_cast<double>(costs.withOutput.count()))
+    EXPECT_LE(static_cast<double>(costs.withoutOutput.count()),
+              AllowedRatio * static_cast<double>(costs.withOutput.count()))
         << "without an output " << costs.withoutOutput.count() << " ms, with one " << costs.withOutput.count() << " ms";
 }
 }

@@ -39,8 +39,9 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overri
     for (const std::string& replacement : overrides)
     {
         const std::string name = replacement.substr(0, replacement.find('=') + 1);
-        const auto same = std::find_if(result.begin(), result.end(),
-                                       [&](const std::string& current) { return current.compare(0, name.size(), name) == 0; });
+        const auto same = std::find_if(result.begin(), result.end(), [&](const std::string& current) {
+            return current.compare(0, name.size(), name) == 0;
+        });
         if (same != result.end())
             *same = replacement;
         else
@@ -107,8 +108,8 @@ ChildProcess::ChildProcess(const Launch& launch) : outputFile(launch.outputFile)
     if (id < 0)
         throw std::runtime_error(std::string("cannot fork: ") + std::strerror(errno));
     if (id == 0)
-        BecomeChild(parent, directory.c_str(), output.c_str(), error.c_str(), launch.passedDescriptor,
-                    arguments.data(), environmentPointers.data());
+        BecomeChild(parent, directory.c_str(), output.c_str(), error.c_str(), launch.passedDescriptor, arguments.data(),
+                    environmentPointers.data());
 }
 
 ChildProcess::~ChildProcess()

@@ -65,7 +65,10 @@ inline const Picture SettingsButton{
 
 // Options rows: column 0 normal, column 1 highlighted.
 inline const Picture AntialiasingLabel{"ressources/images/boutons/BoisOptAntiCrenelage.png",
-                                       2, 140, 30, {sf::Color(200, 40, 200), sf::Color(255, 150, 255)}};
+                                       2,
+                                       140,
+                                       30,
+                                       {sf::Color(200, 40, 200), sf::Color(255, 150, 255)}};
 inline const Picture BackButton{
     "ressources/images/boutons/BoisOptRetour.png", 2, 140, 30, {sf::Color(120, 60, 0), sf::Color(200, 130, 60)}};
 inline const Picture ControlsLabel{
@@ -77,7 +80,10 @@ inline const Picture SoundLabel{
 
 /// Anti-aliasing value: column 0 level 8, column 1 level 16.
 inline const Picture AntialiasingValue{"ressources/images/boutons/BoisOptAntiCrenelageVal.png",
-                                       2, 30, 18, {sf::Color(0, 120, 120), sf::Color(0, 220, 220)}};
+                                       2,
+                                       30,
+                                       18,
+                                       {sf::Color(0, 120, 120), sf::Color(0, 220, 220)}};
 
 /// Volume bar: columns 0 to 4 for rising volume.
 inline const Picture VolumeBar{"ressources/images/boutons/BoisOptVolume.png",
@@ -93,10 +99,22 @@ inline const Sound MenuMusic{"ressources/music/menu.ogg", 300.0, 60.0, 400.0};
 inline const Sound BattleMusic{"ressources/music/battle.ogg", 500.0, 60.0, 700.0};
 
 /// Every picture of the tree, in the order of the game's image table.
-inline const Picture* const Pictures[] = {&Icon,           &MenuBackground,    &MatchBackground,   &OnePlayerButton,
-                                          &TwoPlayerButton, &OnlineButton,      &OptionsButton,     &Paddle,
-                                          &Ball,           &SettingsButton,    &AntialiasingLabel, &AntialiasingValue,
-                                          &BackButton,     &ControlsLabel,     &MusicLabel,        &SoundLabel,
+inline const Picture* const Pictures[] = {&Icon,
+                                          &MenuBackground,
+                                          &MatchBackground,
+                                          &OnePlayerButton,
+                                          &TwoPlayerButton,
+                                          &OnlineButton,
+                                          &OptionsButton,
+                                          &Paddle,
+                                          &Ball,
+                                          &SettingsButton,
+                                          &AntialiasingLabel,
+                                          &AntialiasingValue,
+                                          &BackButton,
+                                          &ControlsLabel,
+                                          &MusicLabel,
+                                          &SoundLabel,
                                           &VolumeBar};
 
 /// Every sound of the tree: the effects, then the music.

@@ -74,11 +74,8 @@ void GameSession::Start(const std::vector<std::string>& command, const std::file
     std::vector<std::string> gameEnvironment = audio.Environment();
     gameEnvironment.push_back("DISPLAY=" + display.Name());
     gameEnvironment.insert(gameEnvironment.end(), environment.begin(), environment.end());
-    game = std::make_unique<ChildProcess>(ChildProcess::Launch{command,
-                                                               workingDirectory,
-                                                               gameEnvironment,
-                                                               directory / "game-stdout.txt",
-                                                               directory / "game-stderr.txt"});
+    game = std::make_unique<ChildProcess>(ChildProcess::Launch{
+        command, workingDirectory, gameEnvironment, directory / "game-stdout.txt", directory / "game-stderr.txt"});
     PollUntil(WindowTimeout, [this] {
         window = GameWindow::Find(display);
         return (window && window->IsReady()) || !game->IsRunning();
@@ -127,6 +124,5 @@ std::vector<std::string> GameSession::ErrorLines()
     const std::string status = Game().WaitForExit(Patience);
     if (status == "exit status 0" && ErrorLines().empty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the game: " << status << "; its error output:\n"
-                                         << Game().ErrorOutput();
+    return ::testing::AssertionFailure() << "the game: " << status << "; its error output:\n" << Game().ErrorOutput();
 }

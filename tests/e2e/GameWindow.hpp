@@ -43,7 +43,8 @@ public:
     ::testing::AssertionResult WaitForPixels(const std::vector<ExpectedPixel>& pixels,
                                              std::chrono::milliseconds timeout) const;
 
-    /// \brief The whole window as the screen shows it now, read in one request and so from one frame; empty if the window has gone.
+    /// \brief The whole window as the screen shows it now, read in one request and so from one frame;
+    /// empty if the window has gone.
     sf::Image Capture() const;
 
     /// \brief Asks the game to close its window, as the close button of a window manager does.

@@ -94,7 +94,8 @@ std::map<std::string, std::string> CheckedLauncher(const GameSession& session, c
     const fs::path launcher = prefix / "share/applications" / (AppId + ".desktop");
     const fs::path metainfo = prefix / "share/metainfo" / (AppId + ".metainfo.xml");
     // desktop-file-validate succeeds on warnings too, so a clean launcher is one it says nothing about.
-    const ToolRun desktopCheck = RunTool(session.Directory(), {"desktop-file-validate", launcher.string()}, "desktop-file-validate");
+    const ToolRun desktopCheck =
+        RunTool(session.Directory(), {"desktop-file-validate", launcher.string()}, "desktop-file-validate");
     EXPECT_TRUE(Succeeded(desktopCheck));
     EXPECT_EQ(desktopCheck.output + desktopCheck.errors, "");
     EXPECT_TRUE(AppStreamValidates(session.Directory(), metainfo));
@@ -140,7 +141,8 @@ std::vector<ExpectedPixel> BackgroundAsInstalled(const fs::path& dataFolder)
     }
     for (const sf::Vector2u point : BackgroundPoints)
         if (point.x < background.getSize().x && point.y < background.getSize().y)
-            pixels.push_back({static_cast<int>(point.x), static_cast<int>(point.y), background.getPixel(point.x, point.y)});
+            pixels.push_back(
+                {static_cast<int>(point.x), static_cast<int>(point.y), background.getPixel(point.x, point.y)});
     return pixels;
 }
 
@@ -186,7 +188,8 @@ void ExpectDocumentsInstalled(const GameSession& session, const fs::path& prefix
 {
     const fs::path documents = prefix / "share/doc" / PackageName;
     EXPECT_EQ(ReadFile(documents / "copyright"), ReadFile(SourceDirectory / "packaging/copyright"));
-    const ToolRun changelog = RunTool(session.Directory(), {"gzip", "-dc", (documents / "changelog.gz").string()}, "changelog");
+    const ToolRun changelog =
+        RunTool(session.Directory(), {"gzip", "-dc", (documents / "changelog.gz").string()}, "changelog");
     EXPECT_TRUE(Succeeded(changelog));
     EXPECT_EQ(changelog.output, ReadFile(SourceDirectory / "packaging/changelog"));
 
@@ -199,7 +202,8 @@ void ExpectDocumentsInstalled(const GameSession& session, const fs::path& prefix
 
     // The page renders without a warning and tells how to start this prefix's game in its data folder.
     const fs::path manualPage = prefix / "share/man/man6/tavorin.6.gz";
-    const ToolRun page = RunTool(session.Directory(), {"man", "--warnings", "-l", manualPage.string()}, "man", {"MANWIDTH=200"});
+    const ToolRun page =
+        RunTool(session.Directory(), {"man", "--warnings", "-l", manualPage.string()}, "man", {"MANWIDTH=200"});
     EXPECT_TRUE(Succeeded(page));
     EXPECT_EQ(page.errors, "");
     const std::string start = "cd " + DataFolder(prefix).string() + " && " + (prefix / "games/tavorin").string();
@@ -268,8 +272,9 @@ TEST(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMe
 {
     GameSession session(GameSession::Assets::None);
     const fs::path prefix = session.Directory() / "prefix";
-    ASSERT_TRUE(Succeeded(RunTool(
-        session.Directory(), {TAVORIN_CMAKE, "--install", BuildDirectory.string(), "--prefix", prefix.string()}, "install")));
+    ASSERT_TRUE(Succeeded(RunTool(session.Directory(),
+                                  {TAVORIN_CMAKE, "--install", BuildDirectory.string(), "--prefix", prefix.string()},
+                                  "install")));
 
     // Uninstalling removes what the install manifest lists: every file that was installed.
     const std::vector<std::string> manifest = Lines(ReadFile(BuildDirectory / "install_manifest.txt"));
@@ -307,7 +312,8 @@ TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndP
 
     const std::map<std::string, std::string> launcher = CheckedLauncher(session, PackagePrefix);
     std::vector<fs::path> packageFiles;
-    for (const std::string& line : Lines(RunTool(session.Directory(), {"dpkg", "--listfiles", PackageName}, "dpkg-list").output))
+    for (const std::string& line :
+         Lines(RunTool(session.Directory(), {"dpkg", "--listfiles", PackageName}, "dpkg-list").output))
         if (!line.empty() && line.front() == '/' && !fs::is_directory(line))
             packageFiles.push_back(line);
     EXPECT_FALSE(packageFiles.empty());

@@ -169,8 +169,8 @@ TEST(MatchEndToEnd, BallFliesFivePixelsForEveryTwoOfAHeldPaddleWhichStopsAtItsLi
     const std::optional<Frame> first =
         WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.left && f.left->first < PaddleStartTop; });
     ASSERT_TRUE(first);
-    const std::optional<Frame> later =
-        WaitForFrame(session, [&](const Frame& f) { return f.ballCentre && f.ballCentre->x >= first->ballCentre->x + 100.f; });
+    const std::optional<Frame> later = WaitForFrame(
+        session, [&](const Frame& f) { return f.ballCentre && f.ballCentre->x >= first->ballCentre->x + 100.f; });
     ASSERT_TRUE(later);
     ASSERT_TRUE(later->left);
     EXPECT_GT(later->left->first, PaddleHighestTop);
@@ -245,9 +245,8 @@ TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLast
                std::abs(f.ballCentre->y - BallStartCentre.y) <= 5.f;
     });
     ASSERT_TRUE(restarted);
-    EXPECT_TRUE(WaitForFrame(session, [&](const Frame& f) {
-        return f.ballCentre && f.ballCentre->x < restarted->ballCentre->x - 20.f;
-    }));
+    EXPECT_TRUE(WaitForFrame(
+        session, [&](const Frame& f) { return f.ballCentre && f.ballCentre->x < restarted->ballCentre->x - 20.f; }));
     // The begin sound again, and the battle music from its intro.
     EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, escape, Patience));
     EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, escape, Patience));

@@ -54,8 +54,8 @@ void LeaveRepeatedly(WayOut way)
 
 std::size_t CountLinesStartingWith(const std::vector<std::string>& lines, const std::string& start)
 {
-    return static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
 }
 }
 
@@ -173,7 +173,8 @@ TEST(MenuEndToEnd, WithoutAssetsTheMenuOpensReportsTheMissingFilesAndStillTakesK
 
     session.Display().TapKeys({XK_Escape});
     EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
-    EXPECT_LT(session.Audio().ToneLevel(MenuMusic.introFrequency, 0, session.Audio().Mark()), AudioCapture::AudibleLevel);
+    EXPECT_LT(session.Audio().ToneLevel(MenuMusic.introFrequency, 0, session.Audio().Mark()),
+              AudioCapture::AudibleLevel);
 }
 
 TEST(MenuEndToEnd, ClosingTheWindowEndsTheGameWithStatusZeroEveryTime)

@@ -70,9 +70,9 @@ TEST(OptionsEndToEnd, ReachedFromTheMenuWithItsInitialLookAndNoMusic)
     const std::size_t mark = session.Audio().Mark();
     ASSERT_TRUE(session.Audio().WaitForPosition(mark + AudioCapture::SampleRate, Patience));
     const std::size_t end = session.Audio().Mark();
-    for (double frequency : {FixtureAssets::MenuMusic.frequency, FixtureAssets::MenuMusic.introFrequency,
-                             FixtureAssets::BattleMusic.frequency, FixtureAssets::BattleMusic.introFrequency,
-                             Click.frequency})
+    for (double frequency :
+         {FixtureAssets::MenuMusic.frequency, FixtureAssets::MenuMusic.introFrequency,
+          FixtureAssets::BattleMusic.frequency, FixtureAssets::BattleMusic.introFrequency, Click.frequency})
         EXPECT_LT(session.Audio().ToneLevel(frequency, mark, end), AudioCapture::AudibleLevel) << frequency << " Hz";
     EXPECT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
     EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
@@ -144,8 +144,8 @@ TEST(OptionsEndToEnd, ReturnOnAntialiasingGivesAFreshOptionsScreenAtItsInitialVa
     GameSession session;
     OpenOptions(session);
     // Music at 96, sound at 72, anti-aliasing at 16 with its row highlighted.
-    PressAndSettle(session, {XK_Down, XK_Left, XK_Down, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left,
-                             XK_Down},
+    PressAndSettle(session,
+                   {XK_Down, XK_Left, XK_Down, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Down},
                    {4, 0, 3, 2});
     const double before = ClickLevel(session, XK_Right, {4, 1, 3, 2});
     session.Display().TapKeys({XK_Return});

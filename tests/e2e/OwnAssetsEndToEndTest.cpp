@@ -216,7 +216,8 @@ TEST(OwnAssetsEndToEnd, MenuOptionsAndMatchShowTheirPicturesAndPlayTheirMusicWit
     // Once the begin sound is over, the battle music alone is heard.
     sf::InputSoundFile begin;
     ASSERT_TRUE(begin.openFromFile(OwnFile(FixtureAssets::BeginSound.path).string()));
-    const auto afterBegin = static_cast<std::size_t>((begin.getDuration().asSeconds() + 0.5f) * AudioCapture::SampleRate);
+    const auto afterBegin =
+        static_cast<std::size_t>((begin.getDuration().asSeconds() + 0.5f) * AudioCapture::SampleRate);
     EXPECT_TRUE(HeardForASecond(session, matchMark + afterBegin));
 
     session.Window().Close();

@@ -107,10 +107,10 @@ TEST(PackageMetainfo, NamesAScreenshotOnlyWhenItsAddressIsGiven)
     GameSession session(GameSession::Assets::None);
     const std::string address = "https://tavorin.invalid/screenshots/match.png";
     const fs::path build = session.Directory() / "build";
-    ASSERT_TRUE(Succeeded(RunTool(session.Directory(),
-                                  {TAVORIN_CMAKE, "-S", SourceDirectory.string(), "-B", build.string(),
-                                   "-DTAVORIN_SCREENSHOT_URL=" + address},
-                                  "configure")));
+    ASSERT_TRUE(Succeeded(RunTool(
+        session.Directory(),
+        {TAVORIN_CMAKE, "-S", SourceDirectory.string(), "-B", build.string(), "-DTAVORIN_SCREENSHOT_URL=" + address},
+        "configure")));
     const std::string named = ReadFile(build / metainfo);
     EXPECT_NE(named.find("<image>" + address + "</image>"), std::string::npos) << named;
     EXPECT_TRUE(AppStreamValidates(session.Directory(), build / metainfo));

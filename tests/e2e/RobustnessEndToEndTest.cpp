@@ -428,7 +428,8 @@ TEST_P(RobustnessStorm, FiveThousandKeysLeaveTheScreenWorkingAndInRange)
         session.Display().TapKeys(rebuild);
         // A key's press may bring its text as a second event.
         const auto workOff = std::chrono::duration_cast<std::chrono::milliseconds>(2 * BurstEvents * FrameTime);
-        ASSERT_TRUE(WatchUntilBuilt(session, effects, storm.place, built + model.Rebuilds(), workOff + Patience, samples))
+        ASSERT_TRUE(
+            WatchUntilBuilt(session, effects, storm.place, built + model.Rebuilds(), workOff + Patience, samples))
             << "after " << sent << " keys";
     }
     std::cout << storm.name << ": " << StormEvents << " keys worked off in " << SecondsSince(started) << ", "

@@ -86,8 +86,7 @@ sf::Color PixelOf(const sf::Image& window, int x, int y)
 std::optional<int> ShownColumn(const sf::Image& window, const Placed& element)
 {
     const Picture& picture = *element.picture;
-    const sf::Color shown =
-        PixelOf(window, element.left + picture.cellWidth / 2, element.top + picture.cellHeight / 2);
+    const sf::Color shown = PixelOf(window, element.left + picture.cellWidth / 2, element.top + picture.cellHeight / 2);
     for (int column = 0; column < picture.columns; ++column)
         if (ShowsColour(shown, picture.cells[static_cast<std::size_t>(column)]))
             return column;
@@ -183,7 +182,9 @@ std::vector<ExpectedPixel> PaddleAt(int column, int top)
     const sf::Color paddle = FixtureAssets::Paddle.cells[0];
     const sf::Color background = FixtureAssets::MatchBackground.cells[0];
     const int height = FixtureAssets::Paddle.cellHeight;
-    return {{column, top - 1, background}, {column, top, paddle}, {column, top + height - 1, paddle},
+    return {{column, top - 1, background},
+            {column, top, paddle},
+            {column, top + height - 1, paddle},
             {column, top + height, background}};
 }
 

@@ -28,10 +28,11 @@ ToolRun RunTool(const std::filesystem::path& directory, const std::vector<std::s
                                          << run.output << run.errors;
 }
 
-::testing::AssertionResult AppStreamValidates(const std::filesystem::path& directory, const std::filesystem::path& metainfo)
+::testing::AssertionResult AppStreamValidates(const std::filesystem::path& directory,
+                                              const std::filesystem::path& metainfo)
 {
-    const ToolRun check = RunTool(directory, {"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()},
-                                  "appstreamcli");
+    const ToolRun check =
+        RunTool(directory, {"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()}, "appstreamcli");
     if (!Succeeded(check))
         return Succeeded(check);
     // Each issue is a line that starts with its level: "E: ", "W: ", "I: " or "P: ".

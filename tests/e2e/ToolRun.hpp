@@ -31,7 +31,8 @@ ToolRun RunTool(const std::filesystem::path& directory, const std::vector<std::s
 /// \brief Passes if `appstreamcli validate --pedantic --no-net` lists no issue about the metainfo file.
 ///
 /// The validator succeeds on issues below an error too, so a clean file is one it lists none about.
-::testing::AssertionResult AppStreamValidates(const std::filesystem::path& directory, const std::filesystem::path& metainfo);
+::testing::AssertionResult AppStreamValidates(const std::filesystem::path& directory,
+                                              const std::filesystem::path& metainfo);
 
 /// \brief The whole file, as bytes; empty if it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);

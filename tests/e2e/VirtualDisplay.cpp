@@ -29,7 +29,8 @@ std::string ReadDisplayNumber(int descriptor)
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
     while (number.empty() || number.back() != '\n')
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd waiting{descriptor, POLLIN, 0};
         if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)
             return "";
@@ -49,13 +50,13 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile)
     int numberPipe[2];
     if (pipe2(numberPipe, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for the X server");
-    server = std::make_unique<ChildProcess>(ChildProcess::Launch{
-        {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-        logFile.parent_path(),
-        {},
-        logFile,
-        logFile,
-        numberPipe[1]});
+    server = std::make_unique<ChildProcess>(
+        ChildProcess::Launch{{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                             logFile.parent_path(),
+                             {},
+                             logFile,
+                             logFile,
+                             numberPipe[1]});
     close(numberPipe[1]);
     const std::string number = ReadDisplayNumber(numberPipe[0]);
     close(numberPipe[0]);

@@ -126,7 +126,8 @@ const std::vector<Damage>& SoundDamages()
         {"data length 2^32 - 1", GoodWav, SetField(DamagedFiles::WavDataLength, 0xFFFFFFFF)},
         {"data length one byte too long", GoodWav,
          [](std::string& bytes) { DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, bytes.size() - 43); }},
-        {"no samples", GoodWav, [](std::string& bytes) {
+        {"no samples", GoodWav,
+         [](std::string& bytes) {
              DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, 1);
              bytes.resize(DamagedFiles::WavHeaderSize + 1);
          }},
@@ -311,8 +312,7 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
              DamagedFiles::Set(bytes, DamagedFiles::BmpHeight, 16384);
          }},
         {"claims more rows", SetField(DamagedFiles::BmpHeight, 49)},
-        {"claims more rows from the top down",
-         SetField(DamagedFiles::BmpHeight, static_cast<std::uint32_t>(-49))},
+        {"claims more rows from the top down", SetField(DamagedFiles::BmpHeight, static_cast<std::uint32_t>(-49))},
         {"cut inside its rows", CutTo(54 + 64 * 3 * 20)},
         {"cut inside its header", CutTo(30)},
     };

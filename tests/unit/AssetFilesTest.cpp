@@ -240,10 +240,11 @@ TEST(AssetFiles, SheetsCutIntoWholeCellsThatFitWhereTheyAreDrawn)
 TEST(AssetFiles, HighlightedLooksStandOutAndVolumeLevelsRise)
 {
     const char* const menuSheets[] = {
-        "images/boutons/Bois1Joueur.png",        "images/boutons/Bois2Joueur.png",    "images/boutons/BoisOnline.png",
-        "images/boutons/BoisOptions.png",        "images/boutons/BoisOptControles.png", "images/boutons/BoisOptMusique.png",
-        "images/boutons/BoisOptSon.png",         "images/boutons/BoisOptAntiCrenelage.png", "images/boutons/BoisOptRetour.png",
-        "images/boutons/BoisParamModif.png",
+        "images/boutons/Bois1Joueur.png",      "images/boutons/Bois2Joueur.png",
+        "images/boutons/BoisOnline.png",       "images/boutons/BoisOptions.png",
+        "images/boutons/BoisOptControles.png", "images/boutons/BoisOptMusique.png",
+        "images/boutons/BoisOptSon.png",       "images/boutons/BoisOptAntiCrenelage.png",
+        "images/boutons/BoisOptRetour.png",    "images/boutons/BoisParamModif.png",
     };
     // The lit look is a lighter board: 20 levels of 255 brighter on average shows at a glance, while
     // two boards of different grain differ by a few levels only.
@@ -288,12 +289,14 @@ TEST(AssetFiles, SoundsHaveTheirLengthsAndSoundClean)
         double sum = 0.0;
         for (const sf::Int16 value : samples.values)
             sum += value;
-        EXPECT_LT(std::fabs(sum / static_cast<double>(samples.values.size())) / FullScale, 0.001) << sound.path << ": offset";
+        EXPECT_LT(std::fabs(sum / static_cast<double>(samples.values.size())) / FullScale, 0.001)
+            << sound.path << ": offset";
 
         // Starting or stopping away from zero clicks: the first 0.1 ms and the last millisecond stay near silence.
         const auto head = static_cast<std::ptrdiff_t>(samples.rate / 10000 * samples.channels);
         const auto tail = static_cast<std::ptrdiff_t>(samples.rate / 1000 * samples.channels);
-        EXPECT_LE(Peak(samples.values.begin(), samples.values.begin() + head), FullScale / 100) << sound.path << ": start";
+        EXPECT_LE(Peak(samples.values.begin(), samples.values.begin() + head), FullScale / 100)
+            << sound.path << ": start";
         EXPECT_LE(Peak(samples.values.end() - tail, samples.values.end()), FullScale / 100) << sound.path << ": end";
     }
 }

@@ -40,9 +40,9 @@ TEST(MatchBounce, PaddleAtRestSetsAngleAndSpeedByTheHitsOffset)
         float speedX;
     };
     const Case cases[] = {
-        {0, 0.f, 25, 5.f},         {1, 0.0667f, 24, 4.899f},  {15, 1.f, 24, 4.899f},    {30, 2.f, 21, 4.583f},
-        {45, 3.f, 16, 4.f},        {60, 4.f, 9, 3.f},         {73, 4.867f, 1, 1.f},     {74, 4.933f, 0, 0.f},
-        {75, 5.f, 0, 0.f},         {76, 5.067f, 0, 0.f},      {77, 5.133f, 1, 1.f},     {90, 6.f, 11, 3.317f},
+        {0, 0.f, 25, 5.f},  {1, 0.0667f, 24, 4.899f}, {15, 1.f, 24, 4.899f}, {30, 2.f, 21, 4.583f},
+        {45, 3.f, 16, 4.f}, {60, 4.f, 9, 3.f},        {73, 4.867f, 1, 1.f},  {74, 4.933f, 0, 0.f},
+        {75, 5.f, 0, 0.f},  {76, 5.067f, 0, 0.f},     {77, 5.133f, 1, 1.f},  {90, 6.f, 11, 3.317f},
     };
     for (const Case& c : cases)
         for (float side : {-1.f, 1.f})  // ball above, then below the paddle's centre
@@ -127,8 +127,8 @@ TEST(MatchBounce, LineTurnInTheSamePassUndoesTheBouncesDirection)
         int dirY;
     };
     const Case cases[] = {
-        {35.f, -2, 30.f, 2},   // a paddle moving up at the top line
-        {390.f, 0, 430.f, -1}, // a paddle at rest at the bottom line, hit 20 below its centre
+        {35.f, -2, 30.f, 2},    // a paddle moving up at the top line
+        {390.f, 0, 430.f, -1},  // a paddle at rest at the bottom line, hit 20 below its centre
     };
     for (const Case& c : cases)
     {
@@ -197,12 +197,9 @@ TEST(MatchPaddles, PaddlesMoveByTheirSpeedWithinTheLimits)
         float y;
     };
     const Case cases[] = {
-        {true, false, 215.f, -2, 300, 35.f},
-        {true, false, 215.f, 2, 300, 389.f},  // 389 + 2 would pass 390
-        {true, false, 215.f, 2, 10, 235.f},
-        {true, false, 36.f, -2, 1, 36.f},  // the new y is tested, not clamped
-        {true, true, 215.f, -2, 300, 35.f},
-        {true, true, 215.f, 2, 300, 389.f},
+        {true, false, 215.f, -2, 300, 35.f}, {true, false, 215.f, 2, 300, 389.f},  // 389 + 2 would pass 390
+        {true, false, 215.f, 2, 10, 235.f},  {true, false, 36.f, -2, 1, 36.f},     // the new y is tested, not clamped
+        {true, true, 215.f, -2, 300, 35.f},  {true, true, 215.f, 2, 300, 389.f},
         {false, true, 215.f, 2, 300, 215.f},  // the computer's paddle ignores its speed
     };
     for (const Case& c : cases)
@@ -228,12 +225,12 @@ TEST(MatchComputer, FollowsTheBallWithinReachOutsideItsDeadZone)
         float y;
     };
     const Case cases[] = {
-        {215.f, 20.f, 10.f, 217.f},  {215.f, 20.f, 9.5f, 215.f},  // 9.5 is cut to 9: too close to move
-        {215.f, 20.f, -10.f, 213.f}, {215.f, 20.f, -9.f, 215.f},
+        {215.f, 20.f, 10.f, 217.f},   {215.f, 20.f, 9.5f, 215.f},  // 9.5 is cut to 9: too close to move
+        {215.f, 20.f, -10.f, 213.f},  {215.f, 20.f, -9.f, 215.f},
         {215.f, 399.5f, 50.f, 217.f}, {215.f, 400.f, 50.f, 215.f},  // out of reach from 400 on
         {215.f, -30.f, 50.f, 217.f},                                // a ball past the paddle too
         {389.f, 20.f, 30.f, 387.f},                                 // cannot go down, so it goes up
-        {35.f, 20.f, -30.f, 35.f},  {36.f, 20.f, -30.f, 36.f},      // cannot go up either
+        {35.f, 20.f, -30.f, 35.f},    {36.f, 20.f, -30.f, 36.f},    // cannot go up either
     };
     for (const Case& c : cases)
     {

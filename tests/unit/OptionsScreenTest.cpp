@@ -194,9 +194,9 @@ TEST(OptionsScreen, AntialiasingValueShowsTheHighLevelOnlyWhileItsRowIsHighlight
         {{Right}, 1},         // level 16 on its own row
         {{Up}, 0},            // still 16, but Sound is highlighted
         {{Down}, 1},
-        {{Down}, 0},          // Back
+        {{Down}, 0},  // Back
         {{Down, Down, Down}, 0},
-        {{Down, Left}, 0},    // level 8 again
+        {{Down, Left}, 0},  // level 8 again
     };
     for (const Step& step : steps)
     {
@@ -218,10 +218,10 @@ TEST(OptionsScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
     };
     const Case cases[] = {
         {{}, 1, false},
-        {{Up}, 0, true},             // Controls wraps up to Back
-        {{Up, Down}, 1, true},       // Back wraps down to Controls
-        {{Up, Up}, 4, true},         // Back up to Anti-aliasing
-        {{Up, Up, Down}, 0, true},   // Anti-aliasing down to Back
+        {{Up}, 0, true},            // Controls wraps up to Back
+        {{Up, Down}, 1, true},      // Back wraps down to Controls
+        {{Up, Up}, 4, true},        // Back up to Anti-aliasing
+        {{Up, Up, Down}, 0, true},  // Anti-aliasing down to Back
         {{Down}, 2, true},
         {{Down, Down}, 3, true},
         {{Down, Down, Down}, 4, true},

@@ -19,7 +19,8 @@ void WriteTone(const std::filesystem::path& path, float seconds, double frequenc
     std::filesystem::create_directories(path.parent_path());
     std::vector<sf::Int16> samples(static_cast<std::size_t>(seconds * SampleRate));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<sf::Int16>(8000.0 * std::sin(2.0 * Pi * frequency * static_cast<double>(i) / SampleRate));
+        samples[i] =
+            static_cast<sf::Int16>(8000.0 * std::sin(2.0 * Pi * frequency * static_cast<double>(i) / SampleRate));
     sf::OutputSoundFile file;
     ASSERT_TRUE(file.openFromFile(path.string(), SampleRate, 1));
     file.write(samples.data(), samples.size());
