@@ -1,8 +1,8 @@
 #include "bench/Rig.hpp"
 
-#include "ChildProcess.hpp"
-#include "Poll.hpp"
 #include "bench/Layout.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <X11/keysym.h>
 

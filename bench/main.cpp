@@ -4,13 +4,13 @@
 //
 // Usage: tavorin-bench [REPETITIONS]
 
-#include "ChildProcess.hpp"
-#include "VirtualDisplay.hpp"
 #include "bench/AudioFootprint.hpp"
 #include "bench/Machine.hpp"
 #include "bench/Report.hpp"
 #include "bench/Rig.hpp"
 #include "bench/ScreenChange.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <X11/keysym.h>
 

@@ -1,7 +1,7 @@
 #include "GameSession.hpp"
 
-#include "FixtureAssets.hpp"
-#include "Poll.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,10 +1,10 @@
 #ifndef TAVORIN_TESTS_E2E_GAMESESSION_HPP
 #define TAVORIN_TESTS_E2E_GAMESESSION_HPP
 
-#include "AudioCapture.hpp"
-#include "ChildProcess.hpp"
-#include "GameWindow.hpp"
-#include "VirtualDisplay.hpp"
+#include "testsupport/audio/AudioCapture.hpp"
+#include "testsupport/display/GameWindow.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ToolRun.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/process/ToolRun.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>

@@ -1,7 +1,7 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "Poll.hpp"
-#include "ScreenLooks.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <X11/keysym.h>

@@ -1,6 +1,6 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ScreenLooks.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

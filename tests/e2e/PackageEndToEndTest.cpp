@@ -1,5 +1,5 @@
 #include "GameSession.hpp"
-#include "ToolRun.hpp"
+#include "testsupport/process/ToolRun.hpp"
 
 #include <gtest/gtest.h>
 

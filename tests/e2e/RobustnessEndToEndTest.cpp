@@ -1,9 +1,9 @@
-#include "FileOpenCounter.hpp"
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "Poll.hpp"
-#include "ProcessResources.hpp"
-#include "ScreenLooks.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
+#include "testsupport/process/FileOpenCounter.hpp"
+#include "testsupport/process/ProcessResources.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "framework/AssetFileCheck.hpp"
 #include "framework/Screen.hpp"
 #include "framework/SheetSprite.hpp"
-#include "testsupport/DamagedFiles.hpp"
+#include "testsupport/fixture/DamagedFiles.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -1,7 +1,7 @@
-#include "GameWindow.hpp"
+#include "testsupport/display/GameWindow.hpp"
 
-#include "Poll.hpp"
-#include "VirtualDisplay.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

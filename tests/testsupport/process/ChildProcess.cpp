@@ -1,6 +1,6 @@
-#include "ChildProcess.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
-#include "Poll.hpp"
+#include "testsupport/Poll.hpp"
 
 #include <algorithm>
 #include <cerrno>

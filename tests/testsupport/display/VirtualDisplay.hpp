@@ -1,7 +1,7 @@
-#ifndef TAVORIN_TESTS_E2E_VIRTUALDISPLAY_HPP
-#define TAVORIN_TESTS_E2E_VIRTUALDISPLAY_HPP
+#ifndef TAVORIN_TESTS_TESTSUPPORT_DISPLAY_VIRTUALDISPLAY_HPP
+#define TAVORIN_TESTS_TESTSUPPORT_DISPLAY_VIRTUALDISPLAY_HPP
 
-#include "ChildProcess.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "AudioCapture.hpp"
+#include "testsupport/audio/AudioCapture.hpp"
 
-#include "Poll.hpp"
-#include "WaveStream.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/audio/WaveStream.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-#ifndef TAVORIN_TESTS_E2E_POLL_HPP
-#define TAVORIN_TESTS_E2E_POLL_HPP
+#ifndef TAVORIN_TESTS_TESTSUPPORT_POLL_HPP
+#define TAVORIN_TESTS_TESTSUPPORT_POLL_HPP
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "WaveStream.hpp"
+#include "testsupport/audio/WaveStream.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "ToolRun.hpp"
+#include "testsupport/process/ToolRun.hpp"
 
-#include "ChildProcess.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "ProcessResources.hpp"
+#include "testsupport/process/ProcessResources.hpp"
 
 #include <filesystem>
 #include <fstream>

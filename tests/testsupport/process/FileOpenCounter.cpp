@@ -1,4 +1,4 @@
-#include "FileOpenCounter.hpp"
+#include "testsupport/process/FileOpenCounter.hpp"
 
 #include <array>
 #include <cerrno>

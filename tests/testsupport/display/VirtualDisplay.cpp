@@ -1,4 +1,4 @@
-#include "VirtualDisplay.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
