@@ -4,7 +4,10 @@
 #include "testsupport/audio/AudioCapture.hpp"
 #include "testsupport/display/GameWindow.hpp"
 #include "testsupport/display/VirtualDisplay.hpp"
+#include "testsupport/gtest/TestDirectory.hpp"
 #include "testsupport/process/ChildProcess.hpp"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -86,7 +89,7 @@ public:
     ::testing::AssertionResult EndsCleanly();
 
 private:
-    std::filesystem::path directory;
+    TestDirectory directory;
     VirtualDisplay display;
     AudioCapture audio;
     std::unique_ptr<ChildProcess> game;

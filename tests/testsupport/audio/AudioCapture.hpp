@@ -1,7 +1,8 @@
 #ifndef TAVORIN_TESTS_TESTSUPPORT_AUDIO_AUDIOCAPTURE_HPP
 #define TAVORIN_TESTS_TESTSUPPORT_AUDIO_AUDIOCAPTURE_HPP
 
-#include <gtest/gtest.h>
+#include "testsupport/Outcome.hpp"
+#include "testsupport/audio/SoundTimeline.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -12,8 +13,7 @@
 #include <thread>
 #include <vector>
 
-/// Everything the game plays, as one growing timeline of mono samples at SampleRate, heard in
-/// real time.
+/// Everything the game plays, as one growing SoundTimeline, heard in real time.
 ///
 /// The game's audio library (OpenAL Soft) is told through its environment to write its output
 /// into a named pipe instead of a sound card. It rewrites that stream from a new header each time
@@ -21,16 +21,14 @@
 /// continues the same timeline here: a position in it ("a mark") is a sample count, and time runs
 /// on only while the device is open. Positions are good to about 30 ms.
 ///
-/// Tones are measured over windows of WindowSamples samples: a tone's level is the amplitude of
-/// that sine in the mix (1 is full scale), and it counts as heard at AudibleLevel or more. A sound
-/// at the game's full volume measures about 0.6 of its amplitude in its file (0.24 for the
-/// fixture's tones), and its level follows the game's volume in proportion.
+/// Levels are SoundTimeline's. A sound at the game's full volume measures about 0.6 of its
+/// amplitude in its file (0.24 for the fixture's tones), and its level follows the game's volume
+/// in proportion.
 class AudioCapture
 {
 public:
-    static constexpr unsigned SampleRate = 44100;
-    static constexpr std::size_t WindowSamples = 2048;
-    static constexpr double AudibleLevel = 0.02;
+    static constexpr unsigned SampleRate = SoundTimeline::SampleRate;
+    static constexpr double AudibleLevel = SoundTimeline::AudibleLevel;
 
     /// \brief Makes the pipe and the audio library's settings file in directory and starts listening.
     explicit AudioCapture(const std::filesystem::path& directory);
@@ -58,16 +56,14 @@ public:
     double SoundLevel(std::size_t from, std::size_t to) const;
 
     /// \brief Waits until the tone is heard in a window that starts at or after since.
-    ::testing::AssertionResult WaitForTone(double frequency, std::size_t since,
-                                           std::chrono::milliseconds timeout) const;
+    Outcome WaitForTone(double frequency, std::size_t since, std::chrono::milliseconds timeout) const;
 
     /// \brief Waits until the tone is no longer heard in the newest window.
-    ::testing::AssertionResult WaitForToneToStop(double frequency, std::chrono::milliseconds timeout) const;
+    Outcome WaitForToneToStop(double frequency, std::chrono::milliseconds timeout) const;
 
     /// \brief Waits until the tone is heard in a window that starts at or after since and then no longer heard:
     /// a sound started after since has ended, or a burst of them, each cutting off the one before.
-    ::testing::AssertionResult WaitForToneToEnd(double frequency, std::size_t since,
-                                                std::chrono::milliseconds timeout) const;
+    Outcome WaitForToneToEnd(double frequency, std::size_t since, std::chrono::milliseconds timeout) const;
 
 private:
     /// \brief The tone's level in the newest window.
@@ -75,13 +71,6 @@ private:
 
     /// \brief Reads the pipe until told to stop.
     void Listen();
-
-    /// \brief Moves start over the windows from start on until one in which the tone is heard (true) or
-    /// until no whole window is left (false); the caller holds the lock.
-    bool SeekTone(double frequency, std::size_t& start) const;
-
-    /// \brief The tone's level in the window that starts at start; the caller holds the lock.
-    double WindowLevel(double frequency, std::size_t start) const;
 
     /// \brief What a failed wait reports about the capture.
     std::string State() const;
@@ -91,7 +80,7 @@ private:
     int pipeDescriptor = -1;
 
     mutable std::mutex mutex;
-    std::vector<float> timeline;
+    SoundTimeline timeline;
     std::size_t openings = 0;
     std::string problem;
 

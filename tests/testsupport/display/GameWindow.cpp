@@ -140,11 +140,10 @@ bool GameWindow::Shows(const std::vector<ExpectedPixel>& pixels) const
     return true;
 }
 
-::testing::AssertionResult GameWindow::WaitForPixels(const std::vector<ExpectedPixel>& pixels,
-                                                     std::chrono::milliseconds timeout) const
+Outcome GameWindow::WaitForPixels(const std::vector<ExpectedPixel>& pixels, std::chrono::milliseconds timeout) const
 {
     if (PollUntil(timeout, [&] { return Shows(pixels); }))
-        return ::testing::AssertionSuccess();
+        return Outcome::Pass();
     std::ostringstream differences;
     for (const ExpectedPixel& pixel : pixels)
     {
@@ -153,7 +152,7 @@ bool GameWindow::Shows(const std::vector<ExpectedPixel>& pixels) const
             differences << "\n  pixel (" << pixel.x << ", " << pixel.y << ") shows " << Describe(actual)
                         << ", expected " << Describe(pixel.colour);
     }
-    return ::testing::AssertionFailure() << "after " << timeout.count() << " ms:" << differences.str();
+    return Outcome::Fail("after " + std::to_string(timeout.count()) + " ms:" + differences.str());
 }
 
 void GameWindow::Close() const

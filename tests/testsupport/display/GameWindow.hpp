@@ -1,10 +1,10 @@
 #ifndef TAVORIN_TESTS_TESTSUPPORT_DISPLAY_GAMEWINDOW_HPP
 #define TAVORIN_TESTS_TESTSUPPORT_DISPLAY_GAMEWINDOW_HPP
 
+#include "testsupport/Outcome.hpp"
+
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
@@ -40,8 +40,7 @@ public:
     bool Shows(const std::vector<ExpectedPixel>& pixels) const;
 
     /// \brief Polls the screen until every pixel shows its colour (each channel within a small tolerance).
-    ::testing::AssertionResult WaitForPixels(const std::vector<ExpectedPixel>& pixels,
-                                             std::chrono::milliseconds timeout) const;
+    Outcome WaitForPixels(const std::vector<ExpectedPixel>& pixels, std::chrono::milliseconds timeout) const;
 
     /// \brief The whole window as the screen shows it now, read in one request and so from one frame;
     /// empty if the window has gone.

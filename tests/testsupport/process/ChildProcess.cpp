@@ -1,5 +1,6 @@
 #include "testsupport/process/ChildProcess.hpp"
 
+#include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
 
 #include <algorithm>
@@ -7,9 +8,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -21,11 +19,6 @@ namespace
 {
 // How long a child gets to end by itself once asked to, before it is killed.
 constexpr std::chrono::milliseconds TerminateGrace(3000);
-
-// Fields of a process's status line (/proc/PID/stat), counted from 1: the first after the
-// program's name, and the processor time in user mode, which the time in system mode follows.
-constexpr int FirstFieldAfterName = 3;
-constexpr int UserTimeField = 14;
 
 // The descriptor number under which a child receives the passed descriptor.
 constexpr int PassedNumber = 3;
@@ -57,12 +50,6 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
         pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // Runs in the forked child, so it only makes calls that are safe between fork and exec.
@@ -142,23 +129,6 @@ std::string ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
         return "exit status " + std::to_string(WEXITSTATUS(waitStatus));
     const int signal = WTERMSIG(waitStatus);
     return "killed by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
-}
-
-std::chrono::milliseconds ChildProcess::ProcessorTime() const
-{
-    // The fields are counted after the program's name, which may hold spaces.
-    const std::string status = ReadFile("/proc/" + std::to_string(id) + "/stat");
-    const std::size_t nameEnd = status.rfind(')');
-    if (nameEnd == std::string::npos)
-        throw std::runtime_error("the program's processor time cannot be read: it has ended");
-    std::istringstream fields(status.substr(nameEnd + 1));
-    std::string skipped;
-    for (int field = FirstFieldAfterName; field < UserTimeField; ++field)
-        fields >> skipped;
-    long long userTicks = 0;
-    long long systemTicks = 0;
-    fields >> userTicks >> systemTicks;
-    return std::chrono::milliseconds((userTicks + systemTicks) * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 std::string ChildProcess::Output() const

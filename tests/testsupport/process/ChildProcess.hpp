@@ -7,7 +7,7 @@
 #include <sys/types.h>
 #include <vector>
 
-/// A program started by a test: the game or its X server. Its standard output and error go to
+/// A program started by a test or the bench: the game, its X server or a tool. Its standard output and error go to
 /// files; it is ended when this object goes (also when the test program itself dies).
 class ChildProcess
 {
@@ -41,9 +41,6 @@ public:
 
     /// \brief Waits for the program to end; "exit status N", "killed by signal N (name)" or "still running".
     std::string WaitForExit(std::chrono::milliseconds timeout);
-
-    /// \brief The processor time that the running program has used so far, in user and system mode, all its threads.
-    std::chrono::milliseconds ProcessorTime() const;
 
     /// \brief Everything the program has written on its standard output so far.
     std::string Output() const;

@@ -1,7 +1,7 @@
 #ifndef TAVORIN_TESTS_TESTSUPPORT_PROCESS_TOOLRUN_HPP
 #define TAVORIN_TESTS_TESTSUPPORT_PROCESS_TOOLRUN_HPP
 
-#include <gtest/gtest.h>
+#include "testsupport/Outcome.hpp"
 
 #include <chrono>
 #include <filesystem>
@@ -25,19 +25,7 @@ constexpr std::chrono::milliseconds ToolTimeout(600000);
 ToolRun RunTool(const std::filesystem::path& directory, const std::vector<std::string>& command,
                 const std::string& logName, const std::vector<std::string>& environment = {});
 
-/// \brief Passes if the tool ended with status 0; otherwise says how, with everything it wrote.
-::testing::AssertionResult Succeeded(const ToolRun& run);
-
-/// \brief Passes if `appstreamcli validate --pedantic --no-net` lists no issue about the metainfo file.
-///
-/// The validator succeeds on issues below an error too, so a clean file is one it lists none about.
-::testing::AssertionResult AppStreamValidates(const std::filesystem::path& directory,
-                                              const std::filesystem::path& metainfo);
-
-/// \brief The whole file, as bytes; empty if it cannot be read.
-std::string ReadFile(const std::filesystem::path& path);
-
-/// \brief The lines of text, without their line ends.
-std::vector<std::string> Lines(const std::string& text);
+/// \brief Holds if the tool ended with status 0; otherwise says how, with everything it wrote.
+Outcome Succeeded(const ToolRun& run);
 
 #endif
