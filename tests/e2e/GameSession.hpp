@@ -44,6 +44,9 @@ public:
     /// How long a test waits for anything the game should do promptly, also on a loaded machine.
     static constexpr std::chrono::milliseconds Patience{5000};
 
+    /// The game's frame: it draws and handles one event per frame, at 60 frames a second.
+    static constexpr std::chrono::microseconds FrameTime{16667};
+
     /// \brief Makes the scratch directory (with the assets asked for), starts the X server and the capture.
     explicit GameSession(Assets assets = Assets::Fixture);
 

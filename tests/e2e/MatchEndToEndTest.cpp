@@ -1,4 +1,5 @@
 #include "GameSession.hpp"
+#include "Navigation.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"
@@ -30,14 +31,13 @@ using ScreenLooks::RightPaddleColumn;
 
 constexpr auto Patience = GameSession::Patience;
 
-// The two kinds of match and the menu keys that open each: the highlight starts on one player.
+// The two kinds of match.
 struct MatchKind
 {
     const char* name;
-    bool twoPlayer;
-    std::vector<unsigned long> menuKeys;
+    Place place;
 };
-const MatchKind Kinds[] = {{"OnePlayer", false, {XK_Return}}, {"TwoPlayers", true, {XK_Down, XK_Return}}};
+const MatchKind Kinds[] = {{"OnePlayer", Place::OnePlayerMatch}, {"TwoPlayers", Place::TwoPlayerMatch}};
 
 // Names the kind in the test's name.
 void PrintTo(const MatchKind& kind, std::ostream* out)
@@ -112,11 +112,10 @@ std::optional<Frame> WaitForFrame(GameSession& session, Condition condition)
 // the sound position just before the keys.
 std::size_t OpenMatch(GameSession& session, const MatchKind& kind)
 {
-    session.Start();
+    EXPECT_TRUE(StartOn(session, Place::Menu));
     EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, 0, Patience));
     const std::size_t mark = session.Audio().Mark();
-    session.Display().TapKeys(kind.menuKeys);
-    EXPECT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
+    EXPECT_TRUE(GoFromMenu(session, kind.place));
     return mark;
 }
 
@@ -250,7 +249,7 @@ TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLast
     // The begin sound again, and the battle music from its intro.
     EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, escape, Patience));
     EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, escape, Patience));
-    if (kind.twoPlayer)
+    if (kind.place == Place::TwoPlayerMatch)
         HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop);
     EXPECT_TRUE(session.Game().IsRunning());
     EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
