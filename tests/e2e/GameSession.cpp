@@ -20,8 +20,10 @@ constexpr std::chrono::milliseconds WindowTimeout(20000);
 GameSession::GameSession(Assets assets)
     : directory("tavorin-e2e-"), display(Directory() / "xvfb.log"), audio(Directory())
 {
-    if (assets == Assets::Fixture)
+    if (assets != Assets::None)
         FixtureAssets::CopyInto(Directory());
+    if (assets == Assets::ShortMusic)
+        FixtureAssets::ShortenMusic(Directory());
 }
 
 GameSession::GameSession(const std::filesystem::path& ressources) : GameSession(Assets::None)

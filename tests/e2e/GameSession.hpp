@@ -37,8 +37,9 @@ public:
     /// What the working directory holds when the session begins.
     enum class Assets
     {
-        Fixture,  ///< the complete fixture tree (FixtureAssets)
-        None      ///< no "ressources/" at all
+        Fixture,     ///< the complete fixture tree (FixtureAssets)
+        ShortMusic,  ///< the fixture tree with the short musics (FixtureAssets::ShortenMusic)
+        None         ///< no "ressources/" at all
     };
 
     /// How long a test waits for anything the game should do promptly, also on a loaded machine.
