@@ -238,14 +238,16 @@ TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLast
     const std::size_t escape = session.Audio().Mark();
     session.Display().TapKeys({XK_Escape});
     EXPECT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
-    // The ball is back at its start and flies left again, as the last match left it.
-    const std::optional<Frame> restarted = WaitForFrame(session, [](const Frame& f) {
-        return f.ballCentre && std::abs(f.ballCentre->x - BallStartCentre.x) <= 40.f &&
-               std::abs(f.ballCentre->y - BallStartCentre.y) <= 5.f;
-    });
+    // In its first frames the ball flies off from its start as the last match left it: left, and down a
+    // little, as it came off the right paddle 5 pixels below the paddle's centre. A ball given a fresh run's
+    // velocity would fly right, level, for its first second, and come back only from the right paddle.
+    const std::optional<Frame> restarted =
+        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x != BallStartCentre.x; });
     ASSERT_TRUE(restarted);
-    EXPECT_TRUE(WaitForFrame(
-        session, [&](const Frame& f) { return f.ballCentre && f.ballCentre->x < restarted->ballCentre->x - 20.f; }));
+    const sf::Vector2f ball = *restarted->ballCentre;
+    EXPECT_LT(ball.x, BallStartCentre.x) << "the ball flies right: it has lost the last match's velocity";
+    EXPECT_GE(ball.x, BallStartCentre.x - 30 * BallStartSpeed) << "more than half a second late";
+    EXPECT_GE(ball.y, BallStartCentre.y);
     // The begin sound again, and the battle music from its intro.
     EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, escape, Patience));
     EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, escape, Patience));
