@@ -31,6 +31,7 @@
 /// Before Start a test may remove or replace files below Directory(). After the game has ended,
 /// Start runs it again in the same directory, on the same display and capture. When the test has
 /// failed, the scratch directory (with the game's "game-stderr.txt") is kept and its path printed.
+/// tests/e2e/README.md tells how to write a test with it.
 class GameSession
 {
 public:
