@@ -1,6 +1,6 @@
 #include "bench/AudioFootprint.hpp"
 
-#include "bench/ProcessFigures.hpp"
+#include "testsupport/process/ProcessResources.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 
@@ -8,7 +8,8 @@
 
 double MeasureAudioFootprintMiB()
 {
-    const long before = ProcessFigures::ReadResidentKiB(getpid());
+    const std::size_t before = ProcessResources::Of(getpid()).residentKilobytes;
     const sf::SoundBuffer firstSoundObject;
-    return static_cast<double>(ProcessFigures::ReadResidentKiB(getpid()) - before) / 1024;
+    const std::size_t after = ProcessResources::Of(getpid()).residentKilobytes;
+    return (static_cast<double>(after) - static_cast<double>(before)) / 1024;
 }

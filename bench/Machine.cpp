@@ -1,10 +1,12 @@
 #include "bench/Machine.hpp"
 
+#include "testsupport/Files.hpp"
+
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
 
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <memory>
 #include <sys/utsname.h>
 #include <thread>
@@ -14,17 +16,7 @@ namespace
 // The value after "name" and its separator on the first line of file that starts with name.
 std::string FileValue(const char* file, const std::string& name, char separator)
 {
-    std::ifstream lines(file);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.rfind(name, 0) != 0)
-            continue;
-        std::string value = line.substr(line.find(separator) + 1);
-        value.erase(0, value.find_first_not_of(" \t\""));
-        value.erase(value.find_last_not_of(" \t\"") + 1);
-        return value;
-    }
-    return "unknown";
+    return LineValue(ReadFile(file), name, separator).value_or("unknown");
 }
 
 std::string PackageVersion(const std::string& package)
@@ -76,8 +68,5 @@ std::vector<std::pair<std::string, std::string>> Machine::Describe()
 
 double Machine::LoadAverage()
 {
-    std::ifstream file("/proc/loadavg");
-    double load = 0;
-    file >> load;
-    return load;
+    return std::strtod(ReadFile("/proc/loadavg").c_str(), nullptr);
 }

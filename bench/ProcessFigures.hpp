@@ -3,7 +3,7 @@
 
 #include <sys/types.h>
 
-/// What /proc tells about a running program and about the machine.
+/// What /proc tells about a running program's threads and about the machine (ProcessResources tells the rest).
 namespace ProcessFigures
 {
 /// CPU time (user and system) that a process has used, in seconds, split by who used it.
@@ -22,12 +22,6 @@ struct CpuTime
 
 /// \brief The process's CPU time so far; zeros if it has gone.
 CpuTime ReadCpuTime(pid_t process);
-
-/// \brief The process's peak resident memory (VmHWM), in KiB; 0 if it has gone.
-long ReadPeakResidentKiB(pid_t process);
-
-/// \brief The process's resident memory now (VmRSS), in KiB; 0 if it has gone.
-long ReadResidentKiB(pid_t process);
 
 /// \brief Busy and total CPU time of the whole machine so far (all cores), in clock ticks.
 struct MachineTime

@@ -1,8 +1,9 @@
 #include "bench/Rig.hpp"
 
-#include "ChildProcess.hpp"
-#include "Poll.hpp"
 #include "bench/Layout.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/process/ChildProcess.hpp"
+#include "testsupport/process/ProcessResources.hpp"
 
 #include <X11/keysym.h>
 
@@ -39,13 +40,8 @@ double Milliseconds(Clock::duration duration)
 template <typename Condition>
 Clock::time_point WhenShown(std::chrono::milliseconds timeout, const char* what, Condition condition)
 {
-    const auto deadline = Clock::now() + timeout;
-    while (!condition())
-    {
-        if (Clock::now() >= deadline)
-            throw std::runtime_error(std::string("never shown: ") + what);
-        std::this_thread::sleep_for(PollStep);
-    }
+    if (!PollUntil(timeout, condition, PollStep))
+        throw std::runtime_error(std::string("never shown: ") + what);
     return Clock::now();
 }
 
@@ -137,7 +133,7 @@ RunFigures Rig::Run(Program program, const Scenario& scenario)
     const auto cpuAfter = ProcessFigures::ReadCpuTime(child.Id());
     const auto machineAfter = ProcessFigures::ReadMachineTime();
     const auto windowEnd = Clock::now();
-    figures.peakResidentMiB = static_cast<double>(ProcessFigures::ReadPeakResidentKiB(child.Id())) / 1024;
+    figures.peakResidentMiB = static_cast<double>(ProcessResources::Of(child.Id()).peakResidentKilobytes) / 1024;
 
     // The window is a little longer than asked (the sleep and the reads); its figure is scaled to it.
     const double scale =

@@ -1,10 +1,10 @@
 #ifndef TAVORIN_BENCH_RIG_HPP
 #define TAVORIN_BENCH_RIG_HPP
 
-#include "GameWindow.hpp"
 #include "ScreenRun.hpp"
-#include "VirtualDisplay.hpp"
 #include "app/ImageTable.hpp"
+#include "testsupport/display/GameWindow.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 

@@ -4,9 +4,9 @@
 #include "match/MatchScreen.hpp"
 #include "menus/MenuScreen.hpp"
 #include "menus/OptionsScreen.hpp"
+#include "testsupport/display/KeyEvents.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/Window/Event.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -17,14 +17,6 @@ namespace
 {
 // As long as a person looks at the menu before choosing: its music is streaming by then.
 constexpr std::chrono::milliseconds MenuShown(300);
-
-sf::Event KeyPress(sf::Keyboard::Key key)
-{
-    sf::Event event{};
-    event.type = sf::Event::KeyPressed;
-    event.key.code = key;
-    return event;
-}
 }
 
 std::vector<double> TimeScreenChange(const ImageTable& pictures, int next, int repetitions)
@@ -38,11 +30,11 @@ std::vector<double> TimeScreenChange(const ImageTable& pictures, int next, int r
         auto menu = std::make_unique<MenuScreen>(pictures.data());
         std::int8_t screenChoice = 0;
         while (menu->GetCursor() != next)
-            menu->React(KeyPress(sf::Keyboard::Down), screenChoice);
+            menu->React(Press(sf::Keyboard::Down), screenChoice);
         std::this_thread::sleep_for(MenuShown);
 
         const auto pressed = std::chrono::steady_clock::now();
-        menu->React(KeyPress(sf::Keyboard::Return), screenChoice);
+        menu->React(Press(sf::Keyboard::Return), screenChoice);
         menu.reset();
         std::unique_ptr<OptionsScreen> options;
         std::unique_ptr<MatchScreen> match;

@@ -4,20 +4,21 @@
 //
 // Usage: tavorin-bench [REPETITIONS]
 
-#include "ChildProcess.hpp"
-#include "VirtualDisplay.hpp"
 #include "bench/AudioFootprint.hpp"
 #include "bench/Machine.hpp"
 #include "bench/Report.hpp"
 #include "bench/Rig.hpp"
 #include "bench/ScreenChange.hpp"
+#include "testsupport/Files.hpp"
+#include "testsupport/ScratchDirectory.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
@@ -32,14 +33,6 @@ constexpr std::chrono::minutes UpdateBenchmarkTimeout(10);
 
 // Google Benchmark reports medians from two repetitions on.
 constexpr int LeastUpdateRepetitions = 3;
-
-std::filesystem::path MakeScratch()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch directory");
-    return pattern;
-}
 
 // Runs the Google Benchmark program on the rig's display and returns each case's median CPU time per pass.
 std::vector<std::pair<std::string, double>> RunUpdateBenchmark(const VirtualDisplay& display,
@@ -60,8 +53,7 @@ std::vector<std::pair<std::string, double>> RunUpdateBenchmark(const VirtualDisp
     // Rows are "name_median",iterations,real_time,cpu_time,"ns",...
     const std::string medianSuffix = "_median\"";
     std::vector<std::pair<std::string, double>> medians;
-    std::ifstream rows(output);
-    for (std::string row; std::getline(rows, row);)
+    for (const std::string& row : Lines(ReadFile(output)))
     {
         const std::size_t nameEnd = row.find(medianSuffix);
         if (row.empty() || row.front() != '"' || nameEnd == std::string::npos)
@@ -132,10 +124,9 @@ int main(int argc, char* argv[])
         // library's silent output, so no sound device takes part in the figures.
         std::filesystem::current_path(TAVORIN_SOURCE_DIR);
         setenv("ALSOFT_DRIVERS", "null", 1);
-        const std::filesystem::path scratch = MakeScratch();
-        const Report report = Measure(repetitions, scratch);
+        const ScratchDirectory scratch("tavorin-bench-");
+        const Report report = Measure(repetitions, scratch.Path());
         std::cout << report.Markdown();
-        std::filesystem::remove_all(scratch);
         return EXIT_SUCCESS;
     }
     catch (const std::exception& error)

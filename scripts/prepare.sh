@@ -17,7 +17,7 @@ case "$task" in
   game) ;;
   assets) packages+=" fonts-dejavu-core xvfb" ;;
   tests) packages+=" libgtest-dev xvfb libxtst-dev desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
-  bench) packages+=" libgtest-dev libbenchmark-dev xvfb libxtst-dev libgl-dev" ;;
+  bench) packages+=" libbenchmark-dev xvfb libxtst-dev libgl-dev" ;;
   *) echo "unknown task: $task (game, assets, tests or bench)" >&2; exit 2 ;;
 esac
 

@@ -1,7 +1,7 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ScreenLooks.hpp"
-#include "testsupport/DamagedFiles.hpp"
+#include "testsupport/fixture/DamagedFiles.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -1,13 +1,14 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ScreenLooks.hpp"
+#include "testsupport/Files.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
+#include "testsupport/process/ProcessResources.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -41,10 +42,9 @@ std::string SoundCard()
 {
     if (std::filesystem::exists("/dev/snd"))
         return "/dev/snd exists";
-    std::ifstream cards("/proc/asound/cards");
-    std::string first;
-    if (std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
-        return "/proc/asound/cards lists " + first;
+    const std::vector<std::string> cards = Lines(ReadFile("/proc/asound/cards"));
+    if (!cards.empty() && cards.front().find("no soundcards") == std::string::npos)
+        return "/proc/asound/cards lists " + cards.front();
     return "";
 }
 
@@ -55,14 +55,18 @@ struct Costs
     std::chrono::milliseconds withoutOutput;
 };
 
+std::chrono::milliseconds ProcessorTime(GameSession& session)
+{
+    return ProcessResources::Of(session.Game().Id()).processorTime;
+}
+
 Costs Measure(GameSession& withOutput, GameSession& withoutOutput, const char* scene)
 {
-    const std::chrono::milliseconds startWith = withOutput.Game().ProcessorTime();
-    const std::chrono::milliseconds startWithout = withoutOutput.Game().ProcessorTime();
+    const std::chrono::milliseconds startWith = ProcessorTime(withOutput);
+    const std::chrono::milliseconds startWithout = ProcessorTime(withoutOutput);
     // The measured span itself: nothing is waited for.
     std::this_thread::sleep_for(MeasuredSpan);
-    const Costs costs{withOutput.Game().ProcessorTime() - startWith,
-                      withoutOutput.Game().ProcessorTime() - startWithout};
+    const Costs costs{ProcessorTime(withOutput) - startWith, ProcessorTime(withoutOutput) - startWithout};
     std::cout << scene << ", processor time over " << MeasuredSpan.count() << " s: " << costs.withOutput.count()
               << " ms with an output, " << costs.withoutOutput.count() << " ms without" << std::endl;
     return costs;

@@ -1,5 +1,5 @@
-#include "ChildProcess.hpp"
 #include "GameSession.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
 #include "GameSession.hpp"
 
-#include "FixtureAssets.hpp"
-#include "Poll.hpp"
+#include "testsupport/Files.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
 
-#include <cstdlib>
-#include <iostream>
-#include <sstream>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -16,48 +15,32 @@ const char* const VerticalSyncNotice = "Setting vertical sync not supported";
 
 // Starting the game includes its first OpenGL context on a software renderer.
 constexpr std::chrono::milliseconds WindowTimeout(20000);
-
-std::filesystem::path MakeDirectory(GameSession::Assets assets)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch directory");
-    if (assets == GameSession::Assets::Fixture)
-        FixtureAssets::CopyInto(pattern);
-    return pattern;
-}
 }
 
 GameSession::GameSession(Assets assets)
-    : directory(MakeDirectory(assets)), display(directory / "xvfb.log"), audio(directory)
+    : directory("tavorin-e2e-"), display(Directory() / "xvfb.log"), audio(Directory())
 {
+    if (assets != Assets::None)
+        FixtureAssets::CopyInto(Directory());
+    if (assets == Assets::ShortMusic)
+        FixtureAssets::ShortenMusic(Directory());
 }
 
 GameSession::GameSession(const std::filesystem::path& ressources) : GameSession(Assets::None)
 {
-    std::filesystem::copy(ressources, directory / "ressources", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ressources, Directory() / "ressources", std::filesystem::copy_options::recursive);
 }
 
-GameSession::~GameSession()
-{
-    game.reset();
-    if (::testing::Test::HasFailure())
-    {
-        std::cerr << "The game's working directory and logs are kept in " << directory << "\n";
-        return;
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
-}
+GameSession::~GameSession() = default;
 
 const std::filesystem::path& GameSession::Directory() const
 {
-    return directory;
+    return directory.Path();
 }
 
 void GameSession::Start(const std::vector<std::string>& environment)
 {
-    Start({TAVORIN_GAME_BINARY}, directory, environment);
+    Start({TAVORIN_GAME_BINARY}, Directory(), environment);
 }
 
 void GameSession::Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory,
@@ -75,7 +58,7 @@ void GameSession::Start(const std::vector<std::string>& command, const std::file
     gameEnvironment.push_back("DISPLAY=" + display.Name());
     gameEnvironment.insert(gameEnvironment.end(), environment.begin(), environment.end());
     game = std::make_unique<ChildProcess>(ChildProcess::Launch{
-        command, workingDirectory, gameEnvironment, directory / "game-stdout.txt", directory / "game-stderr.txt"});
+        command, workingDirectory, gameEnvironment, Directory() / "game-stdout.txt", Directory() / "game-stderr.txt"});
     PollUntil(WindowTimeout, [this] {
         window = GameWindow::Find(display);
         return (window && window->IsReady()) || !game->IsRunning();
@@ -111,11 +94,8 @@ GameWindow& GameSession::Window()
 
 std::vector<std::string> GameSession::ErrorLines()
 {
-    std::istringstream output(Game().ErrorOutput());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(output, line);)
-        if (line != VerticalSyncNotice)
-            lines.push_back(line);
+    std::vector<std::string> lines = Lines(Game().ErrorOutput());
+    lines.erase(std::remove(lines.begin(), lines.end(), VerticalSyncNotice), lines.end());
     return lines;
 }
 

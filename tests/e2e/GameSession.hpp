@@ -1,10 +1,13 @@
 #ifndef TAVORIN_TESTS_E2E_GAMESESSION_HPP
 #define TAVORIN_TESTS_E2E_GAMESESSION_HPP
 
-#include "AudioCapture.hpp"
-#include "ChildProcess.hpp"
-#include "GameWindow.hpp"
-#include "VirtualDisplay.hpp"
+#include "testsupport/audio/AudioCapture.hpp"
+#include "testsupport/display/GameWindow.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
+#include "testsupport/gtest/TestDirectory.hpp"
+#include "testsupport/process/ChildProcess.hpp"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,18 +31,23 @@
 /// Before Start a test may remove or replace files below Directory(). After the game has ended,
 /// Start runs it again in the same directory, on the same display and capture. When the test has
 /// failed, the scratch directory (with the game's "game-stderr.txt") is kept and its path printed.
+/// tests/e2e/README.md tells how to write a test with it.
 class GameSession
 {
 public:
     /// What the working directory holds when the session begins.
     enum class Assets
     {
-        Fixture,  ///< the complete fixture tree (FixtureAssets)
-        None      ///< no "ressources/" at all
+        Fixture,     ///< the complete fixture tree (FixtureAssets)
+        ShortMusic,  ///< the fixture tree with the short musics (FixtureAssets::ShortenMusic)
+        None         ///< no "ressources/" at all
     };
 
     /// How long a test waits for anything the game should do promptly, also on a loaded machine.
     static constexpr std::chrono::milliseconds Patience{5000};
+
+    /// The game's frame: it draws and handles one event per frame, at 60 frames a second.
+    static constexpr std::chrono::microseconds FrameTime{16667};
 
     /// \brief Makes the scratch directory (with the assets asked for), starts the X server and the capture.
     explicit GameSession(Assets assets = Assets::Fixture);
@@ -86,7 +94,7 @@ public:
     ::testing::AssertionResult EndsCleanly();
 
 private:
-    std::filesystem::path directory;
+    TestDirectory directory;
     VirtualDisplay display;
     AudioCapture audio;
     std::unique_ptr<ChildProcess> game;

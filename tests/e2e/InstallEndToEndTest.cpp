@@ -1,6 +1,8 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ToolRun.hpp"
+#include "Project.hpp"
+#include "testsupport/Files.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/process/ToolRun.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -20,10 +22,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const fs::path SourceDirectory(TAVORIN_SOURCE_DIR);
-const fs::path BuildDirectory(TAVORIN_BUILD_DIR);
-const std::string AppId(TAVORIN_APP_ID);
-const std::string Version(TAVORIN_VERSION);
+using namespace Project;
 const std::string PackageName = "tavorin";
 const fs::path PackagePrefix = "/usr";
 

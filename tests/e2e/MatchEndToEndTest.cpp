@@ -1,7 +1,8 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "Poll.hpp"
-#include "ScreenLooks.hpp"
+#include "Navigation.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <X11/keysym.h>
@@ -30,14 +31,13 @@ using ScreenLooks::RightPaddleColumn;
 
 constexpr auto Patience = GameSession::Patience;
 
-// The two kinds of match and the menu keys that open each: the highlight starts on one player.
+// The two kinds of match.
 struct MatchKind
 {
     const char* name;
-    bool twoPlayer;
-    std::vector<unsigned long> menuKeys;
+    Place place;
 };
-const MatchKind Kinds[] = {{"OnePlayer", false, {XK_Return}}, {"TwoPlayers", true, {XK_Down, XK_Return}}};
+const MatchKind Kinds[] = {{"OnePlayer", Place::OnePlayerMatch}, {"TwoPlayers", Place::TwoPlayerMatch}};
 
 // Names the kind in the test's name.
 void PrintTo(const MatchKind& kind, std::ostream* out)
@@ -112,11 +112,10 @@ std::optional<Frame> WaitForFrame(GameSession& session, Condition condition)
 // the sound position just before the keys.
 std::size_t OpenMatch(GameSession& session, const MatchKind& kind)
 {
-    session.Start();
+    EXPECT_TRUE(StartOn(session, Place::Menu));
     EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, 0, Patience));
     const std::size_t mark = session.Audio().Mark();
-    session.Display().TapKeys(kind.menuKeys);
-    EXPECT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
+    EXPECT_TRUE(GoFromMenu(session, kind.place));
     return mark;
 }
 
@@ -239,18 +238,20 @@ TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLast
     const std::size_t escape = session.Audio().Mark();
     session.Display().TapKeys({XK_Escape});
     EXPECT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
-    // The ball is back at its start and flies left again, as the last match left it.
-    const std::optional<Frame> restarted = WaitForFrame(session, [](const Frame& f) {
-        return f.ballCentre && std::abs(f.ballCentre->x - BallStartCentre.x) <= 40.f &&
-               std::abs(f.ballCentre->y - BallStartCentre.y) <= 5.f;
-    });
+    // In its first frames the ball flies off from its start as the last match left it: left, and down a
+    // little, as it came off the right paddle 5 pixels below the paddle's centre. A ball given a fresh run's
+    // velocity would fly right, level, for its first second, and come back only from the right paddle.
+    const std::optional<Frame> restarted =
+        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x != BallStartCentre.x; });
     ASSERT_TRUE(restarted);
-    EXPECT_TRUE(WaitForFrame(
-        session, [&](const Frame& f) { return f.ballCentre && f.ballCentre->x < restarted->ballCentre->x - 20.f; }));
+    const sf::Vector2f ball = *restarted->ballCentre;
+    EXPECT_LT(ball.x, BallStartCentre.x) << "the ball flies right: it has lost the last match's velocity";
+    EXPECT_GE(ball.x, BallStartCentre.x - 30 * BallStartSpeed) << "more than half a second late";
+    EXPECT_GE(ball.y, BallStartCentre.y);
     // The begin sound again, and the battle music from its intro.
     EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, escape, Patience));
     EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, escape, Patience));
-    if (kind.twoPlayer)
+    if (kind.place == Place::TwoPlayerMatch)
         HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop);
     EXPECT_TRUE(session.Game().IsRunning());
     EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());

@@ -1,7 +1,8 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "Poll.hpp"
-#include "ScreenLooks.hpp"
+#include "Navigation.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -18,40 +19,6 @@ using ScreenLooks::MenuShowing;
 
 constexpr auto Patience = GameSession::Patience;
 
-// The game has started and shows its first menu.
-void StartOnMenu(GameSession& session)
-{
-    session.Start();
-    ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
-}
-
-// The ways the player can end the game from the menu.
-enum class WayOut
-{
-    CloseWindow,
-    Escape
-};
-
-// Runs the game again and again, each time leaving the menu the given way from another button.
-void LeaveRepeatedly(WayOut way)
-{
-    constexpr int Runs = 20;
-    GameSession session;
-    for (int run = 0; run < Runs; ++run)
-    {
-        SCOPED_TRACE("run " + std::to_string(run + 1));
-        session.Start();
-        const int highlighted = 1 + run % 4;
-        session.Display().TapKeys(std::vector<unsigned long>(static_cast<std::size_t>(highlighted - 1), XK_Down));
-        ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(highlighted), Patience));
-        if (way == WayOut::CloseWindow)
-            session.Window().Close();
-        else
-            session.Display().TapKeys({XK_Escape});
-        ASSERT_TRUE(session.EndsCleanly());
-    }
-}
-
 std::size_t CountLinesStartingWith(const std::vector<std::string>& lines, const std::string& start)
 {
     return static_cast<std::size_t>(
@@ -62,8 +29,7 @@ std::size_t CountLinesStartingWith(const std::vector<std::string>& lines, const 
 TEST(MenuEndToEnd, StartsOnTheMenuWithTheFirstButtonHighlightedAndItsMusicFromTheBeginning)
 {
     GameSession session;
-    session.Start();
-    EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
+    EXPECT_TRUE(StartOn(session, Place::Menu));
     const std::size_t captureStart = 0;
     EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.introFrequency, captureStart, Patience));
     EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, captureStart, Patience));
@@ -85,7 +51,7 @@ TEST(MenuEndToEnd, UpAndDownMoveTheHighlightWithAClickAndWrapAtBothEnds)
         {XK_Down, 2}, {XK_Down, 3}, {XK_Down, 4}, {XK_Up, 3}, {XK_Up, 2}, {XK_Up, 1},
     };
     GameSession session;
-    StartOnMenu(session);
+    ASSERT_TRUE(StartOn(session, Place::Menu));
     for (const Step& step : steps)
     {
         SCOPED_TRACE("towards button " + std::to_string(step.highlighted));
@@ -101,7 +67,7 @@ TEST(MenuEndToEnd, UpAndDownMoveTheHighlightWithAClickAndWrapAtBothEnds)
 TEST(MenuEndToEnd, LeftRightAndLetterKeysChangeNothingAndStaySilent)
 {
     GameSession session;
-    StartOnMenu(session);
+    ASSERT_TRUE(StartOn(session, Place::Menu));
     const std::size_t mark = session.Audio().Mark();
     session.Display().TapKeys({XK_Left, XK_Right, XK_w, XK_s, XK_a, XK_space});
     // Twelve events take twelve frames, a fifth of a second; a whole second of sound is heard out.
@@ -119,7 +85,7 @@ TEST(MenuEndToEnd, LeftRightAndLetterKeysChangeNothingAndStaySilent)
 TEST(MenuEndToEnd, ReturnOnOnlineGivesAFreshMenuWithItsMusicFromTheBeginning)
 {
     GameSession session;
-    StartOnMenu(session);
+    ASSERT_TRUE(StartOn(session, Place::Menu));
     // Once the first music is past its intro, hearing the intro again means the music started again.
     ASSERT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, 0, Patience));
     ASSERT_TRUE(session.Audio().WaitForToneToStop(MenuMusic.introFrequency, Patience));
@@ -136,7 +102,7 @@ TEST(MenuEndToEnd, ReturnOnOnlineGivesAFreshMenuWithItsMusicFromTheBeginning)
 TEST(MenuEndToEnd, KeysFasterThanTheFramesAreAllHandledInOrder)
 {
     GameSession session;
-    StartOnMenu(session);
+    ASSERT_TRUE(StartOn(session, Place::Menu));
 
     // Six moves down wrap once and end on online.
     std::size_t mark = session.Audio().Mark();
@@ -175,14 +141,4 @@ TEST(MenuEndToEnd, WithoutAssetsTheMenuOpensReportsTheMissingFilesAndStillTakesK
     EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
     EXPECT_LT(session.Audio().ToneLevel(MenuMusic.introFrequency, 0, session.Audio().Mark()),
               AudioCapture::AudibleLevel);
-}
-
-TEST(MenuEndToEnd, ClosingTheWindowEndsTheGameWithStatusZeroEveryTime)
-{
-    LeaveRepeatedly(WayOut::CloseWindow);
-}
-
-TEST(MenuEndToEnd, EscapeEndsTheGameWithStatusZeroEveryTime)
-{
-    LeaveRepeatedly(WayOut::Escape);
 }

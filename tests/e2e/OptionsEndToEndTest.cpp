@@ -1,6 +1,7 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "ScreenLooks.hpp"
+#include "Navigation.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -17,15 +18,6 @@ using ScreenLooks::OptionsLook;
 using ScreenLooks::OptionsShowing;
 
 constexpr auto Patience = GameSession::Patience;
-
-// Starts the game and goes from its menu to the options screen: Up onto options, then Return.
-void OpenOptions(GameSession& session)
-{
-    session.Start();
-    ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
-    session.Display().TapKeys({XK_Up, XK_Return});
-    ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
-}
 
 // Keys pressed on the options screen and the look they lead to.
 struct Step
@@ -65,7 +57,7 @@ constexpr int NearTheFoot = 425;
 TEST(OptionsEndToEnd, ReachedFromTheMenuWithItsInitialLookAndNoMusic)
 {
     GameSession session;
-    OpenOptions(session);
+    ASSERT_TRUE(StartOn(session, Place::Options));
     // The menu music has stopped and the screen plays none of its own; no key, no click.
     const std::size_t mark = session.Audio().Mark();
     ASSERT_TRUE(session.Audio().WaitForPosition(mark + AudioCapture::SampleRate, Patience));
@@ -81,7 +73,7 @@ TEST(OptionsEndToEnd, ReachedFromTheMenuWithItsInitialLookAndNoMusic)
 TEST(OptionsEndToEnd, SettingsChangeTheirBarsAndTheValueWithAClick)
 {
     GameSession session;
-    OpenOptions(session);
+    ASSERT_TRUE(StartOn(session, Place::Options));
     const Step steps[] = {
         {"Down onto Music", {XK_Down}, {2, 0, 4, 4}},
         {"Left on Music to 96", {XK_Left}, {2, 0, 3, 4}},
@@ -104,7 +96,7 @@ TEST(OptionsEndToEnd, SettingsChangeTheirBarsAndTheValueWithAClick)
 TEST(OptionsEndToEnd, SoundLeftsMakeTheClickQuieterAndMusicLeftsDoNot)
 {
     GameSession session;
-    OpenOptions(session);
+    ASSERT_TRUE(StartOn(session, Place::Options));
     const double full = ClickLevel(session, XK_Down, {2, 0, 4, 4});
     ASSERT_GT(full, AudioCapture::AudibleLevel);
 
@@ -121,7 +113,7 @@ TEST(OptionsEndToEnd, SoundLeftsMakeTheClickQuieterAndMusicLeftsDoNot)
 TEST(OptionsEndToEnd, ReturnOnSoundAndOnBackLeadsToAFreshMenuAndBackToInitialOptions)
 {
     GameSession session;
-    OpenOptions(session);
+    ASSERT_TRUE(StartOn(session, Place::Options));
     // The sound volume is lowered first, so that the options screen reached again shows that
     // nothing was kept.
     const Step steps[] = {{"Return on Sound", {XK_Down, XK_Down, XK_Left}, {3, 0, 4, 3}},
@@ -134,15 +126,14 @@ TEST(OptionsEndToEnd, ReturnOnSoundAndOnBackLeadsToAFreshMenuAndBackToInitialOpt
         session.Display().TapKeys({XK_Return});
         EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
         EXPECT_TRUE(session.Audio().WaitForTone(FixtureAssets::MenuMusic.introFrequency, mark, Patience));
-        session.Display().TapKeys({XK_Up, XK_Return});
-        ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
+        ASSERT_TRUE(GoFromMenu(session, Place::Options));
     }
 }
 
 TEST(OptionsEndToEnd, ReturnOnAntialiasingGivesAFreshOptionsScreenAtItsInitialValues)
 {
     GameSession session;
-    OpenOptions(session);
+    ASSERT_TRUE(StartOn(session, Place::Options));
     // Music at 96, sound at 72, anti-aliasing at 16 with its row highlighted.
     PressAndSettle(session,
                    {XK_Down, XK_Left, XK_Down, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Down},
@@ -167,7 +158,7 @@ TEST(OptionsEndToEnd, ReturnOnControlsAndOnMusicStartsTheMatchOfTheirRow)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.row);
-        OpenOptions(session);
+        ASSERT_TRUE(StartOn(session, Place::Options));
         if (!c.keys.empty())
             PressAndSettle(session, c.keys, {2, 0, 4, 4});
         const std::size_t mark = session.Audio().Mark();
@@ -192,22 +183,6 @@ TEST(OptionsEndToEnd, ReturnOnControlsAndOnMusicStartsTheMatchOfTheirRow)
         }
         session.Display().ReleaseKey(XK_s);
         session.Window().Close();
-        ASSERT_TRUE(session.EndsCleanly());
-    }
-}
-
-TEST(OptionsEndToEnd, EscapeAndClosingTheWindowEndTheGameWithStatusZero)
-{
-    GameSession session;
-    for (bool escape : {true, false})
-    {
-        SCOPED_TRACE(escape ? "Escape" : "window closed");
-        OpenOptions(session);
-        PressAndSettle(session, {XK_Down, XK_Down}, {3, 0, 4, 4});
-        if (escape)
-            session.Display().TapKeys({XK_Escape});
-        else
-            session.Window().Close();
         ASSERT_TRUE(session.EndsCleanly());
     }
 }

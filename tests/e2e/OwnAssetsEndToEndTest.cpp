@@ -1,7 +1,7 @@
-#include "FixtureAssets.hpp"
 #include "GameSession.hpp"
-#include "Poll.hpp"
-#include "ScreenLooks.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
+#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>

@@ -1,5 +1,7 @@
 #include "GameSession.hpp"
-#include "ToolRun.hpp"
+#include "Project.hpp"
+#include "testsupport/Files.hpp"
+#include "testsupport/process/ToolRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const fs::path SourceDirectory(TAVORIN_SOURCE_DIR);
-const fs::path BuildDirectory(TAVORIN_BUILD_DIR);
-const std::string AppId(TAVORIN_APP_ID);
-const std::string Version(TAVORIN_VERSION);
+using namespace Project;
 
 // Whether program is found on PATH.
 bool IsInstalled(const std::string& program)
@@ -62,7 +61,7 @@ fs::path BuildPackage(const fs::path& folder)
         const ToolRun run = RunTool(folder, steps[step], "step-" + std::to_string(step));
         if (!Succeeded(run))
         {
-            ADD_FAILURE() << Succeeded(run).message();
+            ADD_FAILURE() << Succeeded(run).Message();
             return {};
         }
     }

@@ -2,7 +2,8 @@
 #include "framework/AssetFileCheck.hpp"
 #include "framework/Screen.hpp"
 #include "framework/SheetSprite.hpp"
-#include "testsupport/DamagedFiles.hpp"
+#include "testsupport/Files.hpp"
+#include "testsupport/fixture/DamagedFiles.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -49,11 +50,7 @@ public:
 
     std::vector<std::string> Lines() const
     {
-        std::istringstream stream(text.str());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(stream, line);)
-            lines.push_back(line);
-        return lines;
+        return ::Lines(text.str());
     }
 
 private:

@@ -1,6 +1,8 @@
 // The game's own pictures and sounds, as committed under ressources/: every file is there in its
 // format, fits where the screens draw it, and sounds clean.
 
+#include "testsupport/Files.hpp"
+
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -12,8 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -60,12 +60,6 @@ const AssetFile Files[] = {
     {"music/menu.ogg", Format::Ogg},
     {"music/battle.ogg", Format::Ogg},
 };
-
-std::string Bytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 unsigned LittleEndian(const std::string& bytes, std::size_t offset, std::size_t size)
 {
@@ -145,7 +139,7 @@ TEST(AssetFiles, EveryFileIsThereInItsFormatAndNoOther)
     for (const AssetFile& file : Files)
     {
         expected.insert(file.path);
-        const std::string bytes = Bytes(Root / file.path);
+        const std::string bytes = ReadFile(Root / file.path);
         ASSERT_GE(bytes.size(), 64u) << file.path;
         switch (file.format)
         {

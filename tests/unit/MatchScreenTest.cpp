@@ -2,7 +2,7 @@
 #include "match/BallVelocity.hpp"
 #include "match/MatchScreen.hpp"
 
-#include "KeyEvents.hpp"
+#include "testsupport/display/KeyEvents.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/ImageTable.hpp"
 #include "menus/MenuScreen.hpp"
 
-#include "KeyEvents.hpp"
+#include "testsupport/display/KeyEvents.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "app/ImageTable.hpp"
 #include "menus/OptionsScreen.hpp"
 
-#include "KeyEvents.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/display/KeyEvents.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -46,18 +46,12 @@ bool IsClicking(const OptionsScreen& screen)
 // Waits until every screen's click has died away, so that a further click can be told apart.
 bool AllSilent(const std::vector<std::unique_ptr<OptionsScreen>>& screens)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;)
-    {
+    return PollUntil(std::chrono::seconds(5), [&] {
         bool silent = true;
         for (const auto& screen : screens)
             silent = silent && !IsClicking(*screen);
-        if (silent)
-            return true;
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return silent;
+    });
 }
 
 // One key pressed on a screen prepared by earlier keys, and what it leaves behind.

@@ -1,0 +1,126 @@
+#include "testsupport/display/VirtualDisplay.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace
+{
+// A loaded machine can take a while to start a server.
+constexpr std::chrono::milliseconds StartTimeout(20000);
+
+// A request about a window that has just gone (the game ended) must not end the test program,
+// which is what Xlib's own handler does; the failed call's result tells the caller instead.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Reads the display number that the server writes once it accepts connections.
+std::string ReadDisplayNumber(int descriptor)
+{
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    while (number.empty() || number.back() != '\n')
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{descriptor, POLLIN, 0};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)
+            return "";
+        char buffer[16];
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count <= 0)
+            return "";
+        number.append(buffer, static_cast<std::size_t>(count));
+    }
+    number.pop_back();
+    return number;
+}
+}
+
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile)
+{
+    int numberPipe[2];
+    if (pipe2(numberPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe for the X server");
+    server = std::make_unique<ChildProcess>(
+        ChildProcess::Launch{{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                             logFile.parent_path(),
+                             {},
+                             logFile,
+                             logFile,
+                             numberPipe[1]});
+    close(numberPipe[1]);
+    const std::string number = ReadDisplayNumber(numberPipe[0]);
+    close(numberPipe[0]);
+    if (number.empty())
+        throw std::runtime_error("the X server did not start: " + server->ErrorOutput());
+    name = ":" + number;
+
+    XSetErrorHandler(IgnoreError);
+    connection = XOpenDisplay(name.c_str());
+    if (connection == nullptr)
+        throw std::runtime_error("cannot connect to the X server " + name);
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (connection != nullptr)
+        XCloseDisplay(connection);
+}
+
+const std::string& VirtualDisplay::Name() const
+{
+    return name;
+}
+
+_XDisplay* VirtualDisplay::Connection() const
+{
+    return connection;
+}
+
+void VirtualDisplay::PressKey(unsigned long keySymbol) const
+{
+    QueueKey(keySymbol, true);
+    XFlush(connection);
+}
+
+void VirtualDisplay::ReleaseKey(unsigned long keySymbol) const
+{
+    QueueKey(keySymbol, false);
+    XFlush(connection);
+}
+
+void VirtualDisplay::TapKeys(const std::vector<unsigned long>& keySymbols) const
+{
+    for (const unsigned long keySymbol : keySymbols)
+    {
+        QueueKey(keySymbol, true);
+        QueueKey(keySymbol, false);
+    }
+    XFlush(connection);
+}
+
+void VirtualDisplay::SetAutoRepeat(bool on) const
+{
+    if (on)
+        XAutoRepeatOn(connection);
+    else
+        XAutoRepeatOff(connection);
+    XSync(connection, False);
+}
+
+void VirtualDisplay::QueueKey(unsigned long keySymbol, bool press) const
+{
+    const KeyCode code = XKeysymToKeycode(connection, keySymbol);
+    if (code == 0)
+        throw std::invalid_argument("the X server's keyboard has no key for symbol " + std::to_string(keySymbol));
+    XTestFakeKeyEvent(connection, code, press ? True : False, 0);
+}

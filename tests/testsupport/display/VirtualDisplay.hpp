@@ -1,0 +1,59 @@
+#ifndef TAVORIN_TESTS_TESTSUPPORT_DISPLAY_VIRTUALDISPLAY_HPP
+#define TAVORIN_TESTS_TESTSUPPORT_DISPLAY_VIRTUALDISPLAY_HPP
+
+#include "testsupport/process/ChildProcess.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+/// A private X server (Xvfb, 1024 x 768 at 24 bits, no TCP) for one test, with a connection to it
+/// and a keyboard that types into whichever window has the focus: the game's, as no window
+/// manager runs and the game focuses its own window. Each test has its own server, so tests
+/// can run side by side.
+///
+/// The screen is larger than the game's window because the window is placed off the vertical
+/// centre and would not fit on a 640 x 480 or 800 x 600 screen.
+class VirtualDisplay
+{
+public:
+    /// \brief Starts the server, logging into logFile, and connects to it; throws if it does not come up.
+    explicit VirtualDisplay(const std::filesystem::path& logFile);
+
+    /// \brief Disconnects and stops the server.
+    ~VirtualDisplay();
+
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// \brief The value of DISPLAY for a program that should show its windows here, e.g. ":3".
+    const std::string& Name() const;
+
+    /// \brief The open connection, for GameWindow.
+    _XDisplay* Connection() const;
+
+    /// \brief Presses a key, given by its X key symbol (XK_Up, XK_Return, XK_w, ... from <X11/keysym.h>).
+    void PressKey(unsigned long keySymbol) const;
+
+    /// \brief Releases a key.
+    void ReleaseKey(unsigned long keySymbol) const;
+
+    /// \brief Presses and releases each key in turn, all sent in one burst, faster than the game's frames.
+    void TapKeys(const std::vector<unsigned long>& keySymbols) const;
+
+    /// \brief Switches the server's key auto-repeat on or off; it is on at start, so a held key repeats.
+    void SetAutoRepeat(bool on) const;
+
+private:
+    /// \brief Queues one key event; the caller sends it.
+    void QueueKey(unsigned long keySymbol, bool press) const;
+
+    std::unique_ptr<ChildProcess> server;
+    std::string name;
+    _XDisplay* connection = nullptr;
+};
+
+#endif
