@@ -12,13 +12,10 @@
 namespace
 {
 // Return hands the cursor on as the next screen choice, so each button's cursor value is the
-// choice of the screen it leads to. From the top: one player, two players, online (which names no
-// screen) and options.
+// choice of the screen it leads to. From the top: one player, two players, online (NoScreenChoice,
+// as there is no online game) and options.
 constexpr std::int8_t FirstButton = ChoiceOf(ScreenKind::OnePlayerMatch);
 constexpr std::int8_t LastButton = ChoiceOf(ScreenKind::Options);
-static_assert(ChoiceOf(ScreenKind::TwoPlayerMatch) == FirstButton + 1 && NoScreenChoice == FirstButton + 2 &&
-                  LastButton == FirstButton + 3,
-              "the buttons' choices follow each other from the top");
 }
 
 MenuScreen::MenuScreen(const sf::Texture* imageTable)

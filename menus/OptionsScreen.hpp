@@ -40,7 +40,7 @@ public:
     /// Return on Anti-aliasing gives a new options screen, every setting back at its start.
     static constexpr std::int8_t AntialiasingRow = ChoiceOf(ScreenKind::Options);
 
-    /// The sprites of one row.
+    /// What one row shows: its label and, on a row that changes a setting, the setting's sprite.
     struct Row
     {
         const SheetSprite& label;    ///< the row's name, highlighted with the row

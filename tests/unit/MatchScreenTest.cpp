@@ -27,6 +27,19 @@ sf::Texture FlatPicture(unsigned width, unsigned height, sf::Color colour)
     return picture;
 }
 
+// A window to draw in, hidden, kept until the process ends as the game keeps its own: the
+// graphics driver loses track of some memory when a window that has drawn is destroyed, which the
+// sanitizer build would report as a leak of the test.
+sf::RenderWindow& HiddenWindow()
+{
+    static sf::RenderWindow* const window = [] {
+        auto* const made = new sf::RenderWindow(sf::VideoMode(640, 480), "Tavorin test");
+        made->setVisible(false);
+        return made;
+    }();
+    return *window;
+}
+
 // A match over flat paddle and ball pictures of 10 x 50 and 10 x 10, starting from the velocity of
 // a fresh run, whatever earlier tests left.
 class MatchScreenTest : public ::testing::Test
@@ -145,19 +158,18 @@ TEST_F(MatchScreenTest, VelocityCarriesIntoTheNextMatch)
 
 TEST_F(MatchScreenTest, BallIsDrawnOverThePaddleItOverlaps)
 {
-    sf::RenderWindow window(sf::VideoMode(640, 480), "match");
-    window.setVisible(false);
     // In one pass of 300 pixels the ball flies from 320 to 620, its right half over the right paddle
     // at x 625; the hit would only turn it in the next pass.
     BallVelocity::Shared().ballSpeedX = 300.f;
     MatchScreen match(images.data(), true);
     match.Update();
     ASSERT_EQ(match.GetBall().getPosition(), sf::Vector2f(620.f, 240.f));
+    sf::RenderWindow& window = HiddenWindow();
     window.clear();
     match.Draw(window);
 
     sf::Texture frame;
-    ASSERT_TRUE(frame.create(640, 480));
+    ASSERT_TRUE(frame.create(window.getSize().x, window.getSize().y));
     frame.update(window);
     const sf::Image pixels = frame.copyToImage();
     EXPECT_EQ(pixels.getPixel(622, 245), BallColour) << "the ball beside the paddle";
