@@ -10,10 +10,10 @@ TEST(VolumeSetting, StepsStayWithin0To100AndOnlyAChangeIsReported)
         bool changed;
         int result;
     };
+    // A negative result is refused, not wrapped round to a large volume.
     const Case cases[] = {
-        {100, -4, true, 96}, {96, 4, true, 100}, {100, 4, false, 100},    {98, 4, false, 98},
-        {4, -4, true, 0},    {0, -4, false, 0},  // a negative result is refused, not wrapped
-        {2, -4, false, 2},   {0, 4, true, 4},    {100, -128, false, 100}, {0, 127, false, 0},
+        {100, -4, true, 96}, {96, 4, true, 100}, {100, 4, false, 100}, {98, 4, false, 98},      {4, -4, true, 0},
+        {0, -4, false, 0},   {2, -4, false, 2},  {0, 4, true, 4},      {100, -128, false, 100}, {0, 127, false, 0},
     };
     for (const Case& c : cases)
     {
