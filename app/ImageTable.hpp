@@ -6,8 +6,8 @@
 #include <array>
 #include <cstddef>
 
-/// Every picture of the game, by slot; the screens borrow them and never copy them.
-/// Slots past the game's pictures stay empty.
+/// Every picture of the game, in the slots that ImageSlot names (framework/AssetPaths.hpp); the
+/// screens borrow them and never copy them. Slots past the game's pictures stay empty.
 using ImageTable = std::array<sf::Texture, 41>;
 
 /// \brief Loads the game's pictures into their slots, smoothed; a file that cannot be read leaves its slot empty.

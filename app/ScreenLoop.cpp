@@ -14,7 +14,9 @@ namespace
 {
 // The one screen that exists. It has static storage so that when a screen ends the game from
 // inside its event step, exit still destroys it: its music and sounds are released and the audio
-// device closes cleanly.
+// device closes cleanly. The screens share no base class with a virtual destructor, as the loop
+// knows each one's class where it builds it; a shared_ptr<void> keeps the deleter of the class it
+// was made from, so it runs the right destructor whichever screen it holds.
 std::shared_ptr<void> currentScreen;
 
 // Destroys the previous screen, then builds the next one on the heap.
@@ -58,7 +60,7 @@ ScreenKind ChooseScreen(std::int8_t& screenChoice)
         return kind;
     }
     // Every other value names no screen and gives a fresh main menu.
-    screenChoice = static_cast<std::int8_t>(ScreenKind::Menu);
+    screenChoice = ChoiceOf(ScreenKind::Menu);
     return ScreenKind::Menu;
 }
 
@@ -73,16 +75,16 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
     static const sf::SoundBuffer audioDeviceHold;
     for (;;)
     {
-        switch (ChooseScreen(screenChoice))
+        const ScreenKind kind = ChooseScreen(screenChoice);
+        switch (kind)
         {
         case ScreenKind::Menu:
             RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
             break;
         case ScreenKind::OnePlayerMatch:
-            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{0}), window, event);
-            break;
         case ScreenKind::TwoPlayerMatch:
-            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), std::uint8_t{1}), window, event);
+            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), kind == ScreenKind::TwoPlayerMatch), window,
+                           event);
             break;
         case ScreenKind::Options:
             RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, event, screenChoice);

@@ -2,6 +2,7 @@
 #define TAVORIN_APP_SCREENLOOP_HPP
 
 #include "app/ImageTable.hpp"
+#include "framework/ScreenKind.hpp"
 
 #include <cstdint>
 
@@ -10,16 +11,6 @@ namespace sf
 class Event;
 class RenderWindow;
 }
-
-/// The screens that a screen choice can name, by the choice's value. The menu's online button
-/// writes 3, which names no screen.
-enum class ScreenKind : std::int8_t
-{
-    Menu = 0,
-    OnePlayerMatch = 1,
-    TwoPlayerMatch = 2,
-    Options = 4
-};
 
 /// \brief The screen that screenChoice names; a value that names none gives the main menu and is reset to 0.
 ScreenKind ChooseScreen(std::int8_t& screenChoice);

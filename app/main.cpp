@@ -1,5 +1,6 @@
 #include "app/AudioOutput.hpp"
 #include "app/DisplayCheck.hpp"
+#include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
 #include "app/ScreenLoop.hpp"
 
@@ -16,15 +17,14 @@ int main()
         return EXIT_FAILURE;
     EnsureAudioOutput();
 
-    // The pictures are read before the window exists; they live as long as the process.
+    // What lasts as long as the process is made here, in start-up's order (the pictures before the
+    // window), and only lent to the screen loop: the loop never returns, and the game ends by exit
+    // from inside a screen, so none of it is torn down.
     ImageTable imageTable;
     LoadImageTable(imageTable);
-
-    sf::RenderWindow window(sf::VideoMode(640, 480, 32), "Tavorin", sf::Style::Resize | sf::Style::Close,
-                            sf::ContextSettings(24, 8, 0));
+    sf::RenderWindow window;
+    OpenGameWindow(window);
     std::int8_t screenChoice = 0;
-    window.setFramerateLimit(60);
-
     sf::Event event{};
     RunScreenLoop(window, imageTable, screenChoice, event);
 }

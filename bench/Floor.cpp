@@ -1,12 +1,13 @@
 // The floor that the bench holds the game against: the least an SFML program does to show what
-// the game shows. It opens the same window with the same frame-rate limit, loads the same
-// pictures the same way (smoothed) and draws the same background and sprites at the same places,
-// one window event a frame; it plays no sound and has no game logic.
+// the game shows. It opens the game's own window, loads the pictures with the game's own image
+// table and draws the same background and sprites at the same places, one window event a frame;
+// it plays no sound and has no game logic.
 //
 // Usage: tavorin-floor [options|match]
 // It starts on the main menu's picture; Return shows the named screen's picture instead, as the
 // game's Return does, and the window's close button ends it.
 
+#include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
 #include "bench/Layout.hpp"
 
@@ -18,9 +19,8 @@ int main(int argc, char* argv[])
     ImageTable imageTable;
     LoadImageTable(imageTable);
 
-    sf::RenderWindow window(sf::VideoMode(640, 480, 32), "Tavorin", sf::Style::Resize | sf::Style::Close,
-                            sf::ContextSettings(24, 8, 0));
-    window.setFramerateLimit(60);
+    sf::RenderWindow window;
+    OpenGameWindow(window);
 
     const Layout& next = argc > 1 ? Layout::Named(argv[1]) : Layout::Menu();
     std::vector<sf::Sprite> sprites = Layout::Menu().MakeSprites(imageTable);

@@ -2,37 +2,41 @@
 
 #include <stdexcept>
 
-// Slots, places and cells as the game's screens draw them (menus/, match/), copied here so the
-// floor draws the same pixels without any of the game's code.
+// Places and cells as the game's screens draw them (menus/, match/), copied here so the floor
+// draws the same pixels without any of the game's code.
 
 const Layout& Layout::Menu()
 {
-    static const Layout menu{
-        "menu",
-        1,
-        {{3, {460.f, 250.f}, 2, 1}, {4, {460.f, 290.f}, 2, 0}, {5, {460.f, 330.f}, 2, 0}, {6, {460.f, 370.f}, 2, 0}}};
+    static const Layout menu{"menu",
+                             MenuBackgroundSlot,
+                             {{OnePlayerButtonSlot, {460.f, 250.f}, 2, 1},
+                              {TwoPlayerButtonSlot, {460.f, 290.f}, 2, 0},
+                              {OnlineButtonSlot, {460.f, 330.f}, 2, 0},
+                              {OptionsButtonSlot, {460.f, 370.f}, 2, 0}}};
     return menu;
 }
 
 const Layout& Layout::Options()
 {
     static const Layout options{"options",
-                                1,
-                                {{13, {390.f, 200.f}, 2, 1},
-                                 {14, {390.f, 240.f}, 2, 0},
-                                 {15, {390.f, 280.f}, 2, 0},
-                                 {12, {390.f, 360.f}, 2, 0},
-                                 {10, {390.f, 320.f}, 2, 0},
-                                 {11, {561.f, 326.f}, 2, 0},
-                                 {16, {540.f, 240.f}, 5, 4},
-                                 {16, {540.f, 280.f}, 5, 4}}};
+                                MenuBackgroundSlot,
+                                {{ControlsLabelSlot, {390.f, 200.f}, 2, 1},
+                                 {MusicLabelSlot, {390.f, 240.f}, 2, 0},
+                                 {SoundLabelSlot, {390.f, 280.f}, 2, 0},
+                                 {BackButtonSlot, {390.f, 360.f}, 2, 0},
+                                 {AntialiasingLabelSlot, {390.f, 320.f}, 2, 0},
+                                 {AntialiasingValueSlot, {561.f, 326.f}, 2, 0},
+                                 {VolumeBarSlot, {540.f, 240.f}, 5, 4},
+                                 {VolumeBarSlot, {540.f, 280.f}, 5, 4}}};
     return options;
 }
 
 const Layout& Layout::Match()
 {
     static const Layout match{
-        "match", 2, {{7, {5.f, 215.f}, 1, 0}, {7, {625.f, 215.f}, 1, 0}, {8, {320.f, 240.f}, 1, 0}}};
+        "match",
+        MatchBackgroundSlot,
+        {{PaddleSlot, {5.f, 215.f}, 1, 0}, {PaddleSlot, {625.f, 215.f}, 1, 0}, {BallSlot, {320.f, 240.f}, 1, 0}}};
     return match;
 }
 
@@ -46,10 +50,10 @@ const Layout& Layout::Named(const std::string& name)
 
 std::vector<sf::Sprite> Layout::MakeSprites(const ImageTable& imageTable) const
 {
-    std::vector<sf::Sprite> sprites{sf::Sprite(imageTable[static_cast<std::size_t>(backgroundSlot)])};
+    std::vector<sf::Sprite> sprites{sf::Sprite(imageTable[backgroundSlot])};
     for (const Cell& cell : cells)
     {
-        const sf::Texture& picture = imageTable[static_cast<std::size_t>(cell.slot)];
+        const sf::Texture& picture = imageTable[cell.slot];
         const int width = static_cast<int>(picture.getSize().x) / cell.columns;
         sf::Sprite sprite(picture, sf::IntRect(cell.column * width, 0, width, static_cast<int>(picture.getSize().y)));
         sprite.setPosition(cell.position);

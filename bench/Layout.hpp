@@ -2,6 +2,7 @@
 #define TAVORIN_BENCH_LAYOUT_HPP
 
 #include "app/ImageTable.hpp"
+#include "framework/AssetPaths.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -17,14 +18,14 @@ struct Layout
     /// One sprite: a cell of a one-row sheet from the image table, at its place on the screen.
     struct Cell
     {
-        int slot;
+        ImageSlot slot;
         sf::Vector2f position;
         int columns;  ///< 1 for a picture shown whole
         int column;
     };
 
     std::string name;
-    int backgroundSlot;
+    ImageSlot backgroundSlot;
     std::vector<Cell> cells;
 
     /// \brief The main menu with its first button highlighted.

@@ -31,7 +31,7 @@ const ImageTable& Pictures()
 // so nearly every measured pass is one in which it is out of reach.
 void MatchUpdate(benchmark::State& state)
 {
-    MatchScreen match(Pictures().data(), static_cast<std::uint8_t>(state.range(0)));
+    MatchScreen match(Pictures().data(), state.range(0) != 0);
     for ([[maybe_unused]] auto pass : state)
         match.Update();
 }
@@ -58,7 +58,7 @@ struct Rally
         SheetSprite* const elements[] = {&leftPaddle, &rightPaddle, &ball};
         const std::vector<Layout::Cell>& start = Layout::Match().cells;
         for (std::size_t i = 0; i < start.size(); ++i)
-            elements[i]->Init(&Pictures()[static_cast<std::size_t>(start[i].slot)], false, start[i].position, "");
+            elements[i]->Init(&Pictures()[start[i].slot], false, start[i].position, "");
         velocity = BallVelocity{};
     }
 

@@ -83,6 +83,10 @@ public:
     /// \brief Shows another picture; a first non-empty picture is shown whole.
     void ChangeImage(const sf::Texture& image);
 
+    // The menu-item flag and the element's own sound belong to the element as the game is designed,
+    // but no screen reads the flag or plays the sound (each passes an empty sound path to Init). They
+    // are kept so on purpose: neither wire them into a screen nor remove them.
+
     /// \brief Whether the element belongs to a menu.
     bool IsMenuItem() const;
 

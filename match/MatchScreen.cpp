@@ -1,5 +1,6 @@
 #include "match/MatchScreen.hpp"
 
+#include "framework/AssetPaths.hpp"
 #include "match/BallVelocity.hpp"
 #include "match/MatchSimulation.hpp"
 
@@ -8,13 +9,6 @@
 
 namespace
 {
-constexpr int BackgroundSlot = 2;
-constexpr int PaddleSlot = 7;
-constexpr int BallSlot = 8;
-
-const char* const MusicPath = "./ressources/music/battle.ogg";
-const char* const BeginPath = "./ressources/effect/begin.wav";
-
 const sf::Vector2f LeftPaddleStart(5.f, 215.f);
 const sf::Vector2f RightPaddleStart(625.f, 215.f);
 const sf::Vector2f BallStart(320.f, 240.f);
@@ -31,8 +25,9 @@ std::int8_t KeySpeed(sf::Keyboard::Key key)
 }
 }
 
-MatchScreen::MatchScreen(const sf::Texture* imageTable, std::uint8_t twoPlayerFlag)
-    : Screen(imageTable[BackgroundSlot], MusicPath, BeginPath), twoPlayer(twoPlayerFlag)
+MatchScreen::MatchScreen(const sf::Texture* imageTable, bool twoPlayers)
+    : Screen(imageTable[MatchBackgroundSlot], AssetPath(BattleMusicFile), AssetPath(BeginSoundFile)),
+      twoPlayer(twoPlayers)
 {
     leftPaddle.Init(&imageTable[PaddleSlot], false, LeftPaddleStart, "");
     rightPaddle.Init(&imageTable[PaddleSlot], false, RightPaddleStart, "");

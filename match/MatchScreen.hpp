@@ -21,8 +21,8 @@ class MatchScreen : public Screen
 {
 public:
     /// \brief Builds a match over the image table, starts the battle music and plays the begin sound;
-    /// twoPlayer 0 puts the computer on the right.
-    MatchScreen(const sf::Texture* imageTable, std::uint8_t twoPlayerFlag);
+    /// without twoPlayers the computer plays the right paddle.
+    MatchScreen(const sf::Texture* imageTable, bool twoPlayers);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the match is to start again.
     bool HandleEvent(sf::RenderWindow& window, sf::Event event);
@@ -53,7 +53,7 @@ private:
     SheetSprite leftPaddle;
     SheetSprite rightPaddle;
     SheetSprite ball;
-    std::uint8_t twoPlayer;
+    std::uint8_t twoPlayer;  ///< 1 with two players on one keyboard, 0 against the computer
 };
 
 #endif

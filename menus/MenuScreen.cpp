@@ -1,44 +1,41 @@
 #include "menus/MenuScreen.hpp"
 
+#include "framework/AssetPaths.hpp"
+#include "framework/ScreenKind.hpp"
 #include "menus/CursorStep.hpp"
+#include "menus/MenuIntent.hpp"
+#include "menus/MenuLooks.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 namespace
 {
-constexpr int BackgroundSlot = 1;
-constexpr int OnePlayerSlot = 3;
-constexpr int TwoPlayerSlot = 4;
-constexpr int OnlineSlot = 5;
-constexpr int OptionsSlot = 6;
-
-const char* const MusicPath = "./ressources/music/menu.ogg";
-const char* const ClickPath = "./ressources/effect/menu.wav";
-
-constexpr std::int8_t FirstButton = 1;
-constexpr std::int8_t LastButton = 4;
-constexpr std::int8_t NormalLook = 0;
-constexpr std::int8_t HighlightedLook = 1;
+// Return hands the cursor on as the next screen choice, so each button's cursor value is the
+// choice of the screen it leads to. From the top: one player, two players, online (NoScreenChoice,
+// as there is no online game) and options.
+constexpr std::int8_t FirstButton = ChoiceOf(ScreenKind::OnePlayerMatch);
+constexpr std::int8_t LastButton = ChoiceOf(ScreenKind::Options);
 }
 
-MenuScreen::MenuScreen(const sf::Texture* imageTable) : Screen(imageTable[BackgroundSlot], MusicPath, ClickPath)
+MenuScreen::MenuScreen(const sf::Texture* imageTable)
+    : Screen(imageTable[MenuBackgroundSlot], AssetPath(MenuMusicFile), AssetPath(ClickSoundFile)), cursor(FirstButton)
 {
     struct Button
     {
         SheetSprite& sprite;
-        int slot;
+        ImageSlot slot;
         sf::Vector2f position;
     };
     // Stacked on the right-hand side, 40 pixels apart, in the order they are set up.
-    const Button buttons[] = {{onePlayerButton, OnePlayerSlot, {460.f, 250.f}},
-                              {twoPlayerButton, TwoPlayerSlot, {460.f, 290.f}},
-                              {onlineButton, OnlineSlot, {460.f, 330.f}},
-                              {optionsButton, OptionsSlot, {460.f, 370.f}}};
+    const Button buttons[] = {{onePlayerButton, OnePlayerButtonSlot, {460.f, 250.f}},
+                              {twoPlayerButton, TwoPlayerButtonSlot, {460.f, 290.f}},
+                              {onlineButton, OnlineButtonSlot, {460.f, 330.f}},
+                              {optionsButton, OptionsButtonSlot, {460.f, 370.f}}};
     for (const Button& button : buttons)
     {
         button.sprite.Init(&imageTable[button.slot], true, button.position, "");
-        button.sprite.SetGrid(1, 2);
+        button.sprite.SetGrid(SheetRows, LookColumns);
     }
 }
 
@@ -51,23 +48,20 @@ bool MenuScreen::HandleEvent(sf::RenderWindow& window, sf::Event event, std::int
 
 bool MenuScreen::React(const sf::Event& event, std::int8_t& screenChoice)
 {
-    if (event.type == sf::Event::Closed)
+    const MenuIntent intent = ReadMenuIntent(event);
+    if (intent == MenuIntent::Quit)
         EndGame();
-    if (event.type != sf::Event::KeyPressed)
-        return false;
-    switch (event.key.code)
+    switch (intent)
     {
-    case sf::Keyboard::Escape:
-        EndGame();
-    case sf::Keyboard::Return:
+    case MenuIntent::Choose:
         StopMusic();
         screenChoice = cursor;
         return true;
-    case sf::Keyboard::Up:
-        MoveCursor(-1);
+    case MenuIntent::Up:
+        MoveCursor(UpStep);
         return false;
-    case sf::Keyboard::Down:
-        MoveCursor(+1);
+    case MenuIntent::Down:
+        MoveCursor(DownStep);
         return false;
     default:
         return false;

@@ -33,11 +33,12 @@ public:
     /// \brief Clicks and moves the highlight by one button, wrapping at both ends.
     void MoveCursor(std::int8_t step);
 
-    /// \brief The highlighted button: 1 one player, 2 two players, 3 online, 4 options.
+    /// \brief The highlighted button, as the screen choice that Return hands on: 1 one player, 2 two players,
+    /// 3 online, 4 options.
     std::int8_t GetCursor() const;
 
 private:
-    std::int8_t cursor = 1;
+    std::int8_t cursor;
     SheetSprite onePlayerButton;
     SheetSprite twoPlayerButton;
     SheetSprite optionsButton;

@@ -1,96 +1,49 @@
 #include "menus/OptionsScreen.hpp"
 
+#include "framework/AssetPaths.hpp"
 #include "menus/CursorStep.hpp"
+#include "menus/MenuIntent.hpp"
+#include "menus/MenuLooks.hpp"
+#include "menus/VolumeSetting.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 namespace
 {
-constexpr int BackgroundSlot = 1;
-constexpr int AntialiasingLabelSlot = 10;
-constexpr int AntialiasingValueSlot = 11;
-constexpr int BackSlot = 12;
-constexpr int ControlsSlot = 13;
-constexpr int MusicSlot = 14;
-constexpr int SoundSlot = 15;
-constexpr int VolumeBarSlot = 16;
-
-const char* const ClickPath = "./ressources/effect/menu.wav";
-
-// The rows' cursor values; on screen they stand Controls, Music, Sound, Anti-aliasing, Back.
-constexpr std::int8_t BackRow = 0;
-constexpr std::int8_t ControlsRow = 1;
-constexpr std::int8_t MusicRow = 2;
-constexpr std::int8_t SoundRow = 3;
-constexpr std::int8_t AntialiasingRow = 4;
-
 constexpr std::uint8_t LowAntialiasing = 8;
 constexpr std::uint8_t HighAntialiasing = 16;
-constexpr std::uint8_t FullVolume = 100;
-constexpr std::int8_t VolumeStep = 4;
-
-constexpr std::int8_t NormalLook = 0;
-constexpr std::int8_t LowestFill = 0;
-constexpr std::int8_t HighlightedLook = 1;
-constexpr std::int8_t LabelColumns = 2;
-constexpr std::int8_t BarColumns = 5;
-
-// Each volume above one of these shows one more fill level of its bar.
-constexpr std::uint8_t BarThresholds[] = {24, 49, 74, 99};
-
-// Steps a volume when the result stays within 0 to 100; a negative result, taken as unsigned, is
-// out of range too. Tells whether the volume changed.
-bool StepVolume(std::uint8_t& volume, std::int8_t step)
-{
-    const int next = volume + step;
-    if (static_cast<unsigned>(next) > FullVolume)
-        return false;
-    volume = static_cast<std::uint8_t>(next);
-    return true;
-}
-
-// Shows a volume's fill level: the first column, then one further for every threshold it exceeds.
-void ShowVolume(SheetSprite& bar, std::uint8_t volume)
-{
-    bar.SetColumn(LowestFill);
-    for (std::uint8_t threshold : BarThresholds)
-    {
-        if (volume <= threshold)
-            break;
-        bar.NextColumn();
-    }
-}
 }
 
 OptionsScreen::OptionsScreen(const sf::Texture* imageTable)
-    : Screen(imageTable[BackgroundSlot]),
+    : Screen(imageTable[MenuBackgroundSlot]),
       cursor(ControlsRow),
       antialiasing(LowAntialiasing),
       musicVolume(FullVolume),
       soundVolume(FullVolume)
 {
     // The sounds start at full volume, which is what the volume settings start at.
-    LoadEffect(ClickPath);
+    LoadEffect(AssetPath(ClickSoundFile));
     struct Element
     {
         SheetSprite& sprite;
-        int slot;
+        ImageSlot slot;
         sf::Vector2f position;
         std::int8_t columns;
     };
-    const Element elements[] = {{controlsLabel, ControlsSlot, {390.f, 200.f}, LabelColumns},
-                                {musicLabel, MusicSlot, {390.f, 240.f}, LabelColumns},
-                                {soundLabel, SoundSlot, {390.f, 280.f}, LabelColumns},
-                                {antialiasingLabel, AntialiasingLabelSlot, {390.f, 320.f}, LabelColumns},
-                                {backButton, BackSlot, {390.f, 360.f}, LabelColumns},
-                                {antialiasingValue, AntialiasingValueSlot, {561.f, 326.f}, LabelColumns},
-                                {musicVolumeBar, VolumeBarSlot, {540.f, 240.f}, BarColumns},
-                                {soundVolumeBar, VolumeBarSlot, {540.f, 280.f}, BarColumns}};
+    // The anti-aliasing value's two columns are its two levels.
+    const Element elements[] = {{controlsLabel, ControlsLabelSlot, {390.f, 200.f}, LookColumns},
+                                {musicLabel, MusicLabelSlot, {390.f, 240.f}, LookColumns},
+                                {soundLabel, SoundLabelSlot, {390.f, 280.f}, LookColumns},
+                                {antialiasingLabel, AntialiasingLabelSlot, {390.f, 320.f}, LookColumns},
+                                {backButton, BackButtonSlot, {390.f, 360.f}, LookColumns},
+                                {antialiasingValue, AntialiasingValueSlot, {561.f, 326.f}, LookColumns},
+                                {musicVolumeBar, VolumeBarSlot, {540.f, 240.f}, VolumeBarColumns},
+                                {soundVolumeBar, VolumeBarSlot, {540.f, 280.f}, VolumeBarColumns}};
     for (const Element& element : elements)
     {
         element.sprite.Init(&imageTable[element.slot], true, element.position, "");
-        element.sprite.SetGrid(1, element.columns);
+        element.sprite.SetGrid(SheetRows, element.columns);
     }
 }
 
@@ -103,28 +56,25 @@ bool OptionsScreen::HandleEvent(sf::RenderWindow& window, sf::Event event, std::
 
 bool OptionsScreen::React(const sf::Event& event, std::int8_t& screenChoice)
 {
-    if (event.type == sf::Event::Closed)
+    const MenuIntent intent = ReadMenuIntent(event);
+    if (intent == MenuIntent::Quit)
         EndGame();
-    if (event.type != sf::Event::KeyPressed)
-        return false;
-    switch (event.key.code)
+    switch (intent)
     {
-    case sf::Keyboard::Escape:
-        EndGame();
-    case sf::Keyboard::Return:
-        // Every row hands its own number on, not only Back.
+    case MenuIntent::Choose:
+        // Every row hands its own value on, not only Back: the row values say where each leads.
         screenChoice = cursor;
         return true;
-    case sf::Keyboard::Up:
-        MoveCursor(-1);
+    case MenuIntent::Up:
+        MoveCursor(UpStep);
         return false;
-    case sf::Keyboard::Down:
-        MoveCursor(+1);
+    case MenuIntent::Down:
+        MoveCursor(DownStep);
         return false;
-    case sf::Keyboard::Left:
+    case MenuIntent::Left:
         ChangeRowSetting(LowAntialiasing, -VolumeStep);
         return false;
-    case sf::Keyboard::Right:
+    case MenuIntent::Right:
         ChangeRowSetting(HighAntialiasing, VolumeStep);
         return false;
     default:
@@ -172,8 +122,8 @@ void OptionsScreen::SelectCells()
     default:
         break;
     }
-    ShowVolume(musicVolumeBar, musicVolume);
-    ShowVolume(soundVolumeBar, soundVolume);
+    musicVolumeBar.SetColumn(VolumeBarColumn(musicVolume));
+    soundVolumeBar.SetColumn(VolumeBarColumn(soundVolume));
 }
 
 void OptionsScreen::DrawVolumeBars(sf::RenderWindow& window) const
@@ -253,42 +203,19 @@ std::uint8_t OptionsScreen::GetSoundVolumeSetting() const
     return soundVolume;
 }
 
-const SheetSprite& OptionsScreen::GetControlsLabel() const
+OptionsScreen::Row OptionsScreen::GetRow(std::int8_t row) const
 {
-    return controlsLabel;
-}
-
-const SheetSprite& OptionsScreen::GetMusicLabel() const
-{
-    return musicLabel;
-}
-
-const SheetSprite& OptionsScreen::GetSoundLabel() const
-{
-    return soundLabel;
-}
-
-const SheetSprite& OptionsScreen::GetAntialiasingLabel() const
-{
-    return antialiasingLabel;
-}
-
-const SheetSprite& OptionsScreen::GetBackButton() const
-{
-    return backButton;
-}
-
-const SheetSprite& OptionsScreen::GetAntialiasingValue() const
-{
-    return antialiasingValue;
-}
-
-const SheetSprite& OptionsScreen::GetMusicVolumeBar() const
-{
-    return musicVolumeBar;
-}
-
-const SheetSprite& OptionsScreen::GetSoundVolumeBar() const
-{
-    return soundVolumeBar;
+    switch (row)
+    {
+    case ControlsRow:
+        return {controlsLabel, nullptr};
+    case MusicRow:
+        return {musicLabel, &musicVolumeBar};
+    case SoundRow:
+        return {soundLabel, &soundVolumeBar};
+    case AntialiasingRow:
+        return {antialiasingLabel, &antialiasingValue};
+    default:
+        return {backButton, nullptr};
+    }
 }

@@ -2,6 +2,7 @@
 #define TAVORIN_MENUS_OPTIONSSCREEN_HPP
 
 #include "framework/Screen.hpp"
+#include "framework/ScreenKind.hpp"
 #include "framework/SheetSprite.hpp"
 
 #include <SFML/Window/Event.hpp>
@@ -20,6 +21,32 @@ class Texture;
 class OptionsScreen : public Screen
 {
 public:
+    // The rows' cursor values; on screen the rows stand Controls, Music, Sound, Anti-aliasing, Back.
+    // Return hands the cursor on as the next screen choice on every row, not only on Back, so each
+    // row's value is the choice of the screen that Return on it leads to.
+
+    /// Return on Back gives the main menu.
+    static constexpr std::int8_t BackRow = ChoiceOf(ScreenKind::Menu);
+
+    /// Return on Controls starts a one-player match.
+    static constexpr std::int8_t ControlsRow = ChoiceOf(ScreenKind::OnePlayerMatch);
+
+    /// Return on Music starts a two-player match.
+    static constexpr std::int8_t MusicRow = ChoiceOf(ScreenKind::TwoPlayerMatch);
+
+    /// Return on Sound names no screen, which gives the main menu.
+    static constexpr std::int8_t SoundRow = NoScreenChoice;
+
+    /// Return on Anti-aliasing gives a new options screen, every setting back at its start.
+    static constexpr std::int8_t AntialiasingRow = ChoiceOf(ScreenKind::Options);
+
+    /// What one row shows: its label and, on a row that changes a setting, the setting's sprite.
+    struct Row
+    {
+        const SheetSprite& label;    ///< the row's name, highlighted with the row
+        const SheetSprite* setting;  ///< the volume bar or the anti-aliasing value; null on Controls and Back
+    };
+
     /// \brief Builds the screen over the image table with every setting at its initial value; it has no music.
     explicit OptionsScreen(const sf::Texture* imageTable);
 
@@ -50,7 +77,7 @@ public:
     /// \brief Steps the sound volume and the click's own volume, then clicks; a step out of 0 to 100 is refused.
     void ChangeSoundVolume(std::int8_t step);
 
-    /// \brief The highlighted row: 1 Controls, 2 Music, 3 Sound, 4 Anti-aliasing, 0 Back.
+    /// \brief The highlighted row, as one of the row values above.
     std::int8_t GetCursor() const;
 
     /// \brief The anti-aliasing level, 8 or 16.
@@ -62,29 +89,8 @@ public:
     /// \brief The sound volume setting, 0 to 100.
     std::uint8_t GetSoundVolumeSetting() const;
 
-    /// \brief The Controls row's label.
-    const SheetSprite& GetControlsLabel() const;
-
-    /// \brief The Music row's label.
-    const SheetSprite& GetMusicLabel() const;
-
-    /// \brief The Sound row's label.
-    const SheetSprite& GetSoundLabel() const;
-
-    /// \brief The Anti-aliasing row's label.
-    const SheetSprite& GetAntialiasingLabel() const;
-
-    /// \brief The Back row's button.
-    const SheetSprite& GetBackButton() const;
-
-    /// \brief The anti-aliasing level shown beside its label.
-    const SheetSprite& GetAntialiasingValue() const;
-
-    /// \brief The music volume's bar.
-    const SheetSprite& GetMusicVolumeBar() const;
-
-    /// \brief The sound volume's bar.
-    const SheetSprite& GetSoundVolumeBar() const;
+    /// \brief The sprites of the row with the given value; a value that names no row gives Back's.
+    Row GetRow(std::int8_t row) const;
 
 private:
     /// \brief Left or Right on the highlighted row: the level for Anti-aliasing, the step for a volume.

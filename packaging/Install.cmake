@@ -31,25 +31,20 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 
-# A checkout without its asset tree still installs, as a game that shows and plays nothing.
-if(EXISTS "${TAVORIN_ASSETS}")
-  install(DIRECTORY "${TAVORIN_ASSETS}" DESTINATION "${TAVORIN_DATADIR}")
+install(DIRECTORY "${TAVORIN_ASSETS}" DESTINATION "${TAVORIN_DATADIR}")
 
-  # The icon goes into the hicolor folder of its own size, read from the PNG header.
-  file(READ "${TAVORIN_ICON}" header OFFSET 16 LIMIT 8 HEX)
-  string(SUBSTRING "${header}" 0 8 icon_width)
-  string(SUBSTRING "${header}" 8 8 icon_height)
-  math(EXPR icon_width "0x${icon_width}")
-  math(EXPR icon_height "0x${icon_height}")
-  if(NOT icon_width EQUAL icon_height)
-    message(FATAL_ERROR "${TAVORIN_ICON} is ${icon_width}x${icon_height}; an icon theme needs a square icon")
-  endif()
-  install(FILES "${TAVORIN_ICON}"
-          DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${icon_width}x${icon_width}/apps"
-          RENAME "${TAVORIN_APP_ID}.png")
-else()
-  message(WARNING "${TAVORIN_ASSETS} is missing: the game installs without its pictures, sounds and icon")
+# The icon goes into the hicolor folder of its own size, read from the PNG header.
+file(READ "${TAVORIN_ICON}" header OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING "${header}" 0 8 icon_width)
+string(SUBSTRING "${header}" 8 8 icon_height)
+math(EXPR icon_width "0x${icon_width}")
+math(EXPR icon_height "0x${icon_height}")
+if(NOT icon_width EQUAL icon_height)
+  message(FATAL_ERROR "${TAVORIN_ICON} is ${icon_width}x${icon_height}; an icon theme needs a square icon")
 endif()
+install(FILES "${TAVORIN_ICON}"
+        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${icon_width}x${icon_width}/apps"
+        RENAME "${TAVORIN_APP_ID}.png")
 
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" DESTINATION "${TAVORIN_DOCDIR}")
 

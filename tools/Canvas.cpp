@@ -16,7 +16,7 @@ float Lerp(float from, float to, float amount)
 }
 }
 
-sf::Color Mix(sf::Color from, sf::Color to, float amount)
+sf::Color MixColours(sf::Color from, sf::Color to, float amount)
 {
     return sf::Color(ToByte(Lerp(from.r, to.r, amount)), ToByte(Lerp(from.g, to.g, amount)),
                      ToByte(Lerp(from.b, to.b, amount)), ToByte(Lerp(from.a, to.a, amount)));
@@ -25,7 +25,7 @@ sf::Color Mix(sf::Color from, sf::Color to, float amount)
 sf::Color Shade(sf::Color colour, float amount)
 {
     const sf::Color target = amount > 0.f ? sf::Color(255, 255, 255, colour.a) : sf::Color(0, 0, 0, colour.a);
-    return Mix(colour, target, std::fabs(amount));
+    return MixColours(colour, target, std::fabs(amount));
 }
 
 sf::Color WithAlpha(sf::Color colour, float alpha)

@@ -15,7 +15,7 @@ using Distance = std::function<float(float x, float y)>;
 using Painter = std::function<sf::Color(float x, float y)>;
 
 /// \brief Mixes two colours, alpha included: 0 gives the first, 1 the second.
-sf::Color Mix(sf::Color from, sf::Color to, float amount);
+sf::Color MixColours(sf::Color from, sf::Color to, float amount);
 
 /// \brief Lightens a colour towards white (amount > 0) or darkens it towards black (amount < 0).
 sf::Color Shade(sf::Color colour, float amount);

@@ -3,6 +3,7 @@
 #include "Backgrounds.hpp"
 #include "Lettering.hpp"
 #include "Sheets.hpp"
+#include "framework/AssetPaths.hpp"
 
 #include <iostream>
 #include <string>
@@ -28,29 +29,29 @@ bool MakePictures(const std::filesystem::path& root)
     // One size for all labels of a screen, so that the words line up in weight.
     const unsigned buttonSize = LabelSize(labels, {"1 Player", "2 Players", "Online", "Options"}, ButtonCell);
     const unsigned rowSize = LabelSize(labels, {"Controls", "Music", "Sound", "Anti-aliasing", "Back"}, RowCell);
-    const std::vector<std::pair<const char*, Canvas>> pictures = {
-        {"images/icone.png", MakeIcon()},
-        {"images/backgrounds/start.png", MakeMenuBackground(title)},
-        {"images/backgrounds/bg_sy_scores_bonus.bmp", MakeMatchBackground()},
-        {"images/boutons/Bois1Joueur.png", MakeButtonSheet(labels, "1 Player", ButtonCell, buttonSize)},
-        {"images/boutons/Bois2Joueur.png", MakeButtonSheet(labels, "2 Players", ButtonCell, buttonSize)},
-        {"images/boutons/BoisOnline.png", MakeButtonSheet(labels, "Online", ButtonCell, buttonSize)},
-        {"images/boutons/BoisOptions.png", MakeButtonSheet(labels, "Options", ButtonCell, buttonSize)},
-        {"images/Palettes/palette.png", MakePaddle()},
-        {"images/balles/balle.png", MakeBall()},
-        {"images/boutons/BoisParamModif.png", MakeArrowsSheet()},
-        {"images/boutons/BoisOptAntiCrenelage.png", MakeButtonSheet(labels, "Anti-aliasing", RowCell, rowSize)},
-        {"images/boutons/BoisOptAntiCrenelageVal.png", MakeValueSheet(labels)},
-        {"images/boutons/BoisOptRetour.png", MakeButtonSheet(labels, "Back", RowCell, rowSize)},
-        {"images/boutons/BoisOptControles.png", MakeButtonSheet(labels, "Controls", RowCell, rowSize)},
-        {"images/boutons/BoisOptMusique.png", MakeButtonSheet(labels, "Music", RowCell, rowSize)},
-        {"images/boutons/BoisOptSon.png", MakeButtonSheet(labels, "Sound", RowCell, rowSize)},
-        {"images/boutons/BoisOptVolume.png", MakeVolumeSheet()},
+    const std::vector<std::pair<ImageSlot, Canvas>> pictures = {
+        {IconSlot, MakeIcon()},
+        {MenuBackgroundSlot, MakeMenuBackground(title)},
+        {MatchBackgroundSlot, MakeMatchBackground()},
+        {OnePlayerButtonSlot, MakeButtonSheet(labels, "1 Player", ButtonCell, buttonSize)},
+        {TwoPlayerButtonSlot, MakeButtonSheet(labels, "2 Players", ButtonCell, buttonSize)},
+        {OnlineButtonSlot, MakeButtonSheet(labels, "Online", ButtonCell, buttonSize)},
+        {OptionsButtonSlot, MakeButtonSheet(labels, "Options", ButtonCell, buttonSize)},
+        {PaddleSlot, MakePaddle()},
+        {BallSlot, MakeBall()},
+        {SettingArrowsSlot, MakeArrowsSheet()},
+        {AntialiasingLabelSlot, MakeButtonSheet(labels, "Anti-aliasing", RowCell, rowSize)},
+        {AntialiasingValueSlot, MakeValueSheet(labels)},
+        {BackButtonSlot, MakeButtonSheet(labels, "Back", RowCell, rowSize)},
+        {ControlsLabelSlot, MakeButtonSheet(labels, "Controls", RowCell, rowSize)},
+        {MusicLabelSlot, MakeButtonSheet(labels, "Music", RowCell, rowSize)},
+        {SoundLabelSlot, MakeButtonSheet(labels, "Sound", RowCell, rowSize)},
+        {VolumeBarSlot, MakeVolumeSheet()},
     };
     bool written = true;
-    for (const auto& [file, canvas] : pictures)
+    for (const auto& [slot, canvas] : pictures)
     {
-        const std::filesystem::path path = root / file;
+        const std::filesystem::path path = root / SlotFiles[slot];
         std::filesystem::create_directories(path.parent_path());
         if (!canvas.Save(path.string()))
         {

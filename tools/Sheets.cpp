@@ -147,7 +147,7 @@ Canvas MakeBall()
     ball.Fill(bounds, Disc(Radius, Radius, Radius - 0.8f), [](float x, float y) {
         // A soft highlight up and to the left of the centre.
         const float light = std::hypot(x - Radius * 0.7f, y - Radius * 0.7f) / (2.f * Radius);
-        return Mix(sf::Color(255, 252, 240), sf::Color(206, 192, 160), std::fmin(light * 1.4f, 1.f));
+        return MixColours(sf::Color(255, 252, 240), sf::Color(206, 192, 160), std::fmin(light * 1.4f, 1.f));
     });
     return ball;
 }

@@ -2,6 +2,7 @@
 
 #include "Effects.hpp"
 #include "Music.hpp"
+#include "framework/AssetPaths.hpp"
 
 #include <functional>
 #include <iostream>
@@ -12,10 +13,10 @@ bool MakeSounds(const std::filesystem::path& root)
 {
     // Each sound is made just before it is written, so that only one long piece is held at a time.
     const std::vector<std::pair<const char*, std::function<Mix()>>> sounds = {
-        {"effect/menu.wav", MakeClick},
-        {"effect/begin.wav", MakeBeginCue},
-        {"music/menu.ogg", MakeMenuMusic},
-        {"music/battle.ogg", MakeBattleMusic},
+        {ClickSoundFile, MakeClick},
+        {BeginSoundFile, MakeBeginCue},
+        {MenuMusicFile, MakeMenuMusic},
+        {BattleMusicFile, MakeBattleMusic},
     };
     bool written = true;
     for (const auto& [file, make] : sounds)

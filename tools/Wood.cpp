@@ -27,7 +27,7 @@ sf::Color Wood::At(float x, float y) const
     const float fibre = noise.Smooth(x * 0.09f, y * 1.3f) - 0.5f;
     const float blotch = noise.Fractal(x * 0.01f + 17.f, y * 0.02f, 2) - 0.5f;
     const float darkness = std::clamp(0.25f + 0.5f * ring + 0.35f * fibre + 0.5f * blotch, 0.f, 1.f);
-    return Mix(timber.pale, timber.dark, darkness);
+    return MixColours(timber.pale, timber.dark, darkness);
 }
 
 Painter Bevelled(const Distance& shape, const Painter& base, float bevel, float strength)

@@ -4,13 +4,14 @@
 
 #include "Pictures.hpp"
 #include "Sounds.hpp"
+#include "framework/AssetPaths.hpp"
 
 #include <filesystem>
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
-    const std::filesystem::path root = argc > 1 ? argv[1] : "./ressources";
+    const std::filesystem::path root = argc > 1 ? argv[1] : AssetFolder;
     const bool pictures = MakePictures(root);
     const bool sounds = MakeSounds(root);
     if (!pictures || !sounds)

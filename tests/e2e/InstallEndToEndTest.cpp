@@ -37,39 +37,6 @@ fs::path DataFolder(const fs::path& prefix)
     return prefix / "share/games/tavorin";
 }
 
-// Whether the repository has the game's own asset tree. Until it has, nothing is installed into the
-// data folder, and the fixture tree stands in there so that the installed game has pictures to draw.
-bool HasOwnAssets()
-{
-    return fs::exists(SourceDirectory / "ressources");
-}
-
-// The fixture tree laid into an installed data folder; it goes when this goes, together with every
-// folder made for it, so that it leaves nothing behind in a system folder.
-class StandInAssets
-{
-public:
-    explicit StandInAssets(const fs::path& dataFolder) : made(dataFolder / "ressources")
-    {
-        for (fs::path folder = dataFolder; !fs::exists(folder); folder = folder.parent_path())
-            made = folder;
-        fs::create_directories(dataFolder);
-        FixtureAssets::CopyInto(dataFolder);
-    }
-
-    ~StandInAssets()
-    {
-        std::error_code ignored;
-        fs::remove_all(made, ignored);
-    }
-
-    StandInAssets(const StandInAssets&) = delete;
-    StandInAssets& operator=(const StandInAssets&) = delete;
-
-private:
-    fs::path made;
-};
-
 // The keys of a launcher's [Desktop Entry] group.
 std::map<std::string, std::string> ReadLauncher(const fs::path& file)
 {
@@ -116,16 +83,6 @@ void ExpectIconInstalled(const fs::path& prefix, std::map<std::string, std::stri
     const fs::path themed = prefix / "share/icons/hicolor" / size / "apps" / (launcher["Icon"] + ".png");
     EXPECT_TRUE(fs::exists(themed)) << themed;
     EXPECT_TRUE(ReadFile(themed) == ReadFile(picture)) << themed << " is not " << picture;
-}
-
-// The repository's own assets are installed with the icon in the theme; without them, the fixture
-// tree stands in for them in the data folder while the result is held.
-std::optional<StandInAssets> CheckAssets(const fs::path& prefix, const std::map<std::string, std::string>& launcher)
-{
-    if (!HasOwnAssets())
-        return std::optional<StandInAssets>(std::in_place, DataFolder(prefix));
-    ExpectIconInstalled(prefix, launcher);
-    return std::nullopt;
 }
 
 // The menu's background as the installed picture has it.
@@ -281,7 +238,7 @@ TEST(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMe
 
     const std::map<std::string, std::string> launcher = CheckedLauncher(session, prefix);
     ExpectDocumentsInstalled(session, prefix);
-    std::optional<StandInAssets> standIn = CheckAssets(prefix, launcher);
+    ExpectIconInstalled(prefix, launcher);
     PlayFromLauncher(session, launcher);
 }
 
@@ -322,10 +279,9 @@ TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndP
     EXPECT_TRUE(Succeeded(page));
     EXPECT_NE(page.output.find("tavorin - two-paddle ball game"), std::string::npos) << page.output;
 
-    std::optional<StandInAssets> standIn = CheckAssets(PackagePrefix, launcher);
+    ExpectIconInstalled(PackagePrefix, launcher);
     PlayFromLauncher(session, launcher);
 
-    standIn.reset();
     removal.reset();
     EXPECT_FALSE(IsPackageInstalled(session)) << ReadFile(session.Directory() / "dpkg-purge.out");
     for (const fs::path& file : packageFiles)

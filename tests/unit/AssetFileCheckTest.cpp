@@ -1,5 +1,6 @@
 #include "app/ImageTable.hpp"
 #include "framework/AssetFileCheck.hpp"
+#include "framework/AssetPaths.hpp"
 #include "framework/Screen.hpp"
 #include "framework/SheetSprite.hpp"
 #include "testsupport/Files.hpp"
@@ -314,8 +315,7 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
         {"cut inside its header", CutTo(30)},
     };
     // The game's pictures are read into the image table from fixed paths; the match background is a BMP.
-    const fs::path slotPath = "./ressources/images/backgrounds/bg_sy_scores_bonus.bmp";
-    constexpr std::size_t Slot = 2;
+    const fs::path slotPath = AssetPath(SlotFiles[MatchBackgroundSlot]);
     PeakMemorySteps memory;
     for (const Case& damage : cases)
     {
@@ -325,7 +325,7 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
         ErrorCapture errors;
         ImageTable table;
         LoadImageTable(table);
-        EXPECT_EQ(table[Slot].getSize(), sf::Vector2u(0, 0)) << damage.name;
+        EXPECT_EQ(table[MatchBackgroundSlot].getSize(), sf::Vector2u(0, 0)) << damage.name;
         std::size_t lines = 0;
         for (const std::string& line : errors.Lines())
             lines += line.rfind("Failed to load image \"" + slotPath.string() + "\". Reason: ", 0) == 0 ? 1 : 0;

@@ -1,4 +1,5 @@
 #include "app/ImageTable.hpp"
+#include "app/ScreenLoop.hpp"
 #include "menus/OptionsScreen.hpp"
 
 #include "testsupport/Poll.hpp"
@@ -100,6 +101,16 @@ const Keys ToMusic = {Down};
 const Keys ToSound = {Down, Down};
 const Keys ToAntialiasing = {Up, Up};
 const Keys ToBack = {Up};
+
+int LabelColumn(const OptionsScreen& screen, std::int8_t row)
+{
+    return screen.GetRow(row).label.GetColumn();
+}
+
+int SettingColumn(const OptionsScreen& screen, std::int8_t row)
+{
+    return screen.GetRow(row).setting->GetColumn();
+}
 }
 
 TEST(OptionsScreen, FreshScreenHighlightsControlsWithFullBarsAndLowAntialiasing)
@@ -111,10 +122,10 @@ TEST(OptionsScreen, FreshScreenHighlightsControlsWithFullBarsAndLowAntialiasing)
     EXPECT_EQ(options.GetAntialiasing(), 8);
     EXPECT_EQ(options.GetMusicVolumeSetting(), 100);
     EXPECT_EQ(options.GetSoundVolumeSetting(), 100);
-    EXPECT_EQ(options.GetControlsLabel().GetColumn(), 1);
-    EXPECT_EQ(options.GetAntialiasingValue().GetColumn(), 0);
-    EXPECT_EQ(options.GetMusicVolumeBar().GetColumn(), 4);
-    EXPECT_EQ(options.GetSoundVolumeBar().GetColumn(), 4);
+    EXPECT_EQ(LabelColumn(options, OptionsScreen::ControlsRow), 1);
+    EXPECT_EQ(SettingColumn(options, OptionsScreen::AntialiasingRow), 0);
+    EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 4);
+    EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 4);
     EXPECT_FALSE(IsClicking(options));
     EXPECT_EQ(options.GetMusicStatus(), sf::SoundSource::Stopped);
 }
@@ -150,28 +161,20 @@ TEST(OptionsScreen, AntialiasingClicksOnlyOnARealChangeAndOtherRowsIgnoreLeftAnd
     });
 }
 
-TEST(OptionsScreen, VolumeBarShowsFiveFillLevels)
+TEST(OptionsScreen, EachVolumeBarShowsItsOwnVolume)
 {
+    // Which fill level shows which volume is VolumeSetting's; here each bar follows its own setting.
     const ImageTable images;
-    struct Case
-    {
-        int volume;
-        int column;
-    };
-    const Case cases[] = {{100, 4}, {96, 3}, {76, 3}, {72, 2}, {52, 2}, {48, 1}, {28, 1}, {24, 0}, {0, 0}};
-    for (const Case& c : cases)
-    {
-        const int lefts = (100 - c.volume) / 4;
-        OptionsScreen options(images.data());
-        PressAll(options, Joined(ToMusic, Repeated(Left, lefts)));
-        options.SelectCells();
-        EXPECT_EQ(options.GetMusicVolumeBar().GetColumn(), c.column) << c.volume;
-        EXPECT_EQ(options.GetSoundVolumeBar().GetColumn(), 4) << c.volume;
-        PressAll(options, Joined({Down}, Repeated(Left, lefts)));
-        options.SelectCells();
-        EXPECT_EQ(options.GetSoundVolumeBar().GetColumn(), c.column) << c.volume;
-        EXPECT_EQ(options.GetMusicVolumeBar().GetColumn(), c.column) << c.volume;
-    }
+    OptionsScreen options(images.data());
+    PressAll(options, Joined(ToMusic, {Left}));
+    options.SelectCells();
+    EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 3);
+    EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 4);
+    PressAll(options, Joined({Down}, Repeated(Left, 13)));
+    options.SelectCells();
+    EXPECT_EQ(options.GetSoundVolumeSetting(), 48);
+    EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 1);
+    EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 3);
 }
 
 TEST(OptionsScreen, AntialiasingValueShowsTheHighLevelOnlyWhileItsRowIsHighlighted)
@@ -196,7 +199,7 @@ TEST(OptionsScreen, AntialiasingValueShowsTheHighLevelOnlyWhileItsRowIsHighlight
     {
         PressAll(options, step.keys);
         options.SelectCells();
-        EXPECT_EQ(options.GetAntialiasingValue().GetColumn(), step.valueColumn)
+        EXPECT_EQ(SettingColumn(options, OptionsScreen::AntialiasingRow), step.valueColumn)
             << "cursor " << int{options.GetCursor()} << ", level " << int{options.GetAntialiasing()};
     }
 }
@@ -231,26 +234,38 @@ TEST(OptionsScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
         EXPECT_EQ(options.GetCursor(), c.cursor) << c.keys.size() << " keys";
         EXPECT_EQ(IsClicking(options), c.click) << c.keys.size() << " keys";
         // Exactly the highlighted row shows its second look; rows by cursor value 0 to 4.
-        const SheetSprite* const rows[] = {&options.GetBackButton(), &options.GetControlsLabel(),
-                                           &options.GetMusicLabel(), &options.GetSoundLabel(),
-                                           &options.GetAntialiasingLabel()};
-        for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(rows[row]->GetColumn(), row == c.cursor ? 1 : 0) << "row " << row << ", cursor " << c.cursor;
+        for (std::int8_t row = 0; row < 5; ++row)
+            EXPECT_EQ(LabelColumn(options, row), row == c.cursor ? 1 : 0)
+                << "row " << int{row} << ", cursor " << c.cursor;
     }
 }
 
-TEST(OptionsScreen, ReturnHandsOverTheHighlightedRowOnEveryRow)
+TEST(OptionsScreen, ReturnHandsOverTheHighlightedRowOnEveryRowAndTheLoopReadsItAsTheNextScreen)
 {
     const ImageTable images;
-    const Keys toRows[] = {ToBack, {}, ToMusic, ToSound, ToAntialiasing};
-    for (int row = 0; row < 5; ++row)
+    struct Case
+    {
+        const char* row;
+        Keys keys;
+        int choice;
+        ScreenKind next;
+    };
+    const Case cases[] = {
+        {"Back", ToBack, 0, ScreenKind::Menu},
+        {"Controls", {}, 1, ScreenKind::OnePlayerMatch},
+        {"Music", ToMusic, 2, ScreenKind::TwoPlayerMatch},
+        {"Sound", ToSound, 3, ScreenKind::Menu},  // 3 names no screen
+        {"Anti-aliasing", ToAntialiasing, 4, ScreenKind::Options},
+    };
+    for (const Case& c : cases)
     {
         OptionsScreen options(images.data());
         // A changed setting does not keep Return from acting.
-        PressAll(options, Joined(toRows[row], {Left}));
+        PressAll(options, Joined(c.keys, {Left}));
         std::int8_t choice = -1;
-        EXPECT_TRUE(options.React(Press(sf::Keyboard::Return), choice));
-        EXPECT_EQ(choice, row);
+        EXPECT_TRUE(options.React(Press(sf::Keyboard::Return), choice)) << c.row;
+        EXPECT_EQ(choice, c.choice) << c.row;
+        EXPECT_EQ(ChooseScreen(choice), c.next) << c.row;
     }
 }
 
