@@ -15,7 +15,8 @@ int main()
     // Without a window there is no game: a failure to start, not an end.
     if (!CanOpenDisplay())
         return EXIT_FAILURE;
-    EnsureAudioOutput();
+    // The audio output is tried in a child process while the pictures load and the window opens.
+    AudioOutputCheck audioOutput;
 
     // What lasts as long as the process is made here, in start-up's order (the pictures before the
     // window), and only lent to the screen loop: the loop never returns, and the game ends by exit
@@ -26,5 +27,6 @@ int main()
     OpenGameWindow(window);
     std::int8_t screenChoice = 0;
     sf::Event event{};
+    audioOutput.Apply();
     RunScreenLoop(window, imageTable, screenChoice, event);
 }

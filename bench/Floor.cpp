@@ -1,18 +1,45 @@
-// The floor that the bench holds the game against: the least an SFML program does to show what
-// the game shows. It opens the game's own window, loads the pictures with the game's own image
-// table and draws the same background and sprites at the same places, one window event a frame;
-// it plays no sound and has no game logic.
+// The floor that the bench holds the game against: the least an SFML program does to show and
+// play what the game shows and plays. It opens the game's own window, loads the pictures with the
+// game's own image table and draws the same background and sprites at the same places, one window
+// event a frame; it streams the same music once through and loads the same effect, playing the
+// match's as the match starts. It has no game logic and no menu moves.
 //
 // Usage: tavorin-floor [options|match]
-// It starts on the main menu's picture; Return shows the named screen's picture instead, as the
-// game's Return does, and the window's close button ends it.
+// It starts on the main menu; Return shows and plays the named screen instead, as the game's
+// Return does, and the window's close button ends it.
 
 #include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
 #include "bench/Layout.hpp"
 
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
+
+namespace
+{
+// The sound of one screen. These objects outlive every screen, so the audio device stays open
+// between screens, as the game keeps it.
+struct ScreenSound
+{
+    sf::Music music;
+    sf::SoundBuffer effectBuffer;
+    sf::Sound effect;
+
+    void Play(const Layout& layout)
+    {
+        music.stop();
+        if (layout.musicFile != nullptr && music.openFromFile(AssetPath(layout.musicFile)))
+            music.play();
+        effectBuffer.loadFromFile(AssetPath(layout.effectFile));
+        effect.setBuffer(effectBuffer);
+        if (layout.playsEffectAtStart)
+            effect.play();
+    }
+};
+}
 
 int main(int argc, char* argv[])
 {
@@ -24,6 +51,8 @@ int main(int argc, char* argv[])
 
     const Layout& next = argc > 1 ? Layout::Named(argv[1]) : Layout::Menu();
     std::vector<sf::Sprite> sprites = Layout::Menu().MakeSprites(imageTable);
+    ScreenSound sound;
+    sound.Play(Layout::Menu());
     for (;;)
     {
         sf::Event event{};
@@ -32,7 +61,10 @@ int main(int argc, char* argv[])
             if (event.type == sf::Event::Closed)
                 return 0;
             if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Return)
+            {
                 sprites = next.MakeSprites(imageTable);
+                sound.Play(next);
+            }
         }
         for (const sf::Sprite& sprite : sprites)
             window.draw(sprite);

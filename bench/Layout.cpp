@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-// Places and cells as the game's screens draw them (menus/, match/), copied here so the floor
-// draws the same pixels without any of the game's code.
+// Places, cells and sounds as the game's screens have them (menus/, match/), copied here so the
+// floor shows and plays the same without any of the game's screen code.
 
 const Layout& Layout::Menu()
 {
@@ -12,7 +12,10 @@ const Layout& Layout::Menu()
                              {{OnePlayerButtonSlot, {460.f, 250.f}, 2, 1},
                               {TwoPlayerButtonSlot, {460.f, 290.f}, 2, 0},
                               {OnlineButtonSlot, {460.f, 330.f}, 2, 0},
-                              {OptionsButtonSlot, {460.f, 370.f}, 2, 0}}};
+                              {OptionsButtonSlot, {460.f, 370.f}, 2, 0}},
+                             MenuMusicFile,
+                             ClickSoundFile,
+                             false};
     return menu;
 }
 
@@ -27,7 +30,10 @@ const Layout& Layout::Options()
                                  {AntialiasingLabelSlot, {390.f, 320.f}, 2, 0},
                                  {AntialiasingValueSlot, {561.f, 326.f}, 2, 0},
                                  {VolumeBarSlot, {540.f, 240.f}, 5, 4},
-                                 {VolumeBarSlot, {540.f, 280.f}, 5, 4}}};
+                                 {VolumeBarSlot, {540.f, 280.f}, 5, 4}},
+                                nullptr,
+                                ClickSoundFile,
+                                false};
     return options;
 }
 
@@ -36,7 +42,10 @@ const Layout& Layout::Match()
     static const Layout match{
         "match",
         MatchBackgroundSlot,
-        {{PaddleSlot, {5.f, 215.f}, 1, 0}, {PaddleSlot, {625.f, 215.f}, 1, 0}, {BallSlot, {320.f, 240.f}, 1, 0}}};
+        {{PaddleSlot, {5.f, 215.f}, 1, 0}, {PaddleSlot, {625.f, 215.f}, 1, 0}, {BallSlot, {320.f, 240.f}, 1, 0}},
+        BattleMusicFile,
+        BeginSoundFile,
+        true};
     return match;
 }
 

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-/// What one of the game's screens shows on its first frame: its background and the sheet cells
-/// drawn over it, in drawing order. The floor program draws these, and the bench driver tells the
-/// screens apart by them. The first cell is always one that stays put (a highlighted item, a paddle).
+/// What one of the game's screens shows on its first frame, in drawing order: its background and the
+/// sheet cells over it; and what it plays: its music, streamed from its start, and its effect, loaded
+/// and, on the match, played as it starts. The floor program shows and plays these, and the bench
+/// driver tells the screens apart by them. The first cell is always one that stays put (a
+/// highlighted item, a paddle).
 struct Layout
 {
     /// One sprite: a cell of a one-row sheet from the image table, at its place on the screen.
@@ -27,6 +29,9 @@ struct Layout
     std::string name;
     ImageSlot backgroundSlot;
     std::vector<Cell> cells;
+    const char* musicFile;   ///< below the asset folder; null for a screen without music
+    const char* effectFile;  ///< below the asset folder
+    bool playsEffectAtStart;
 
     /// \brief The main menu with its first button highlighted.
     static const Layout& Menu();

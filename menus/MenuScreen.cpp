@@ -2,7 +2,6 @@
 
 #include "framework/AssetPaths.hpp"
 #include "framework/ScreenKind.hpp"
-#include "menus/CursorStep.hpp"
 #include "menus/MenuIntent.hpp"
 #include "menus/MenuLooks.hpp"
 
@@ -11,15 +10,15 @@
 
 namespace
 {
-// Return hands the cursor on as the next screen choice, so each button's cursor value is the
-// choice of the screen it leads to. From the top: one player, two players, online (NoScreenChoice,
-// as there is no online game) and options.
+// The buttons' values, as the choices of the screens they lead to. From the top: one player, two
+// players, online (NoScreenChoice, as there is no online game) and options.
 constexpr std::int8_t FirstButton = ChoiceOf(ScreenKind::OnePlayerMatch);
 constexpr std::int8_t LastButton = ChoiceOf(ScreenKind::Options);
 }
 
 MenuScreen::MenuScreen(const sf::Texture* imageTable)
-    : Screen(imageTable[MenuBackgroundSlot], AssetPath(MenuMusicFile), AssetPath(ClickSoundFile)), cursor(FirstButton)
+    : CursorScreen(imageTable[MenuBackgroundSlot], AssetPath(MenuMusicFile), AssetPath(ClickSoundFile),
+                   {FirstButton, LastButton}, FirstButton)
 {
     struct Button
     {
@@ -48,24 +47,7 @@ bool MenuScreen::HandleEvent(sf::RenderWindow& window, sf::Event event, std::int
 
 bool MenuScreen::React(const sf::Event& event, std::int8_t& screenChoice)
 {
-    const MenuIntent intent = ReadMenuIntent(event);
-    if (intent == MenuIntent::Quit)
-        EndGame();
-    switch (intent)
-    {
-    case MenuIntent::Choose:
-        StopMusic();
-        screenChoice = cursor;
-        return true;
-    case MenuIntent::Up:
-        MoveCursor(UpStep);
-        return false;
-    case MenuIntent::Down:
-        MoveCursor(DownStep);
-        return false;
-    default:
-        return false;
-    }
+    return ReactAsMenu(ReadMenuIntent(event), screenChoice);
 }
 
 void MenuScreen::Draw(sf::RenderWindow& window)
@@ -74,20 +56,8 @@ void MenuScreen::Draw(sf::RenderWindow& window)
     SheetSprite* const buttons[] = {&onePlayerButton, &twoPlayerButton, &onlineButton, &optionsButton};
     for (SheetSprite* button : buttons)
         button->SetColumn(NormalLook);
-    buttons[cursor - FirstButton]->SetColumn(HighlightedLook);
+    buttons[GetCursor() - FirstButton]->SetColumn(HighlightedLook);
     for (SheetSprite* button : buttons)
         button->DrawTo(window);
     ShowFrame(window);
-}
-
-void MenuScreen::MoveCursor(std::int8_t step)
-{
-    // The click sounds on every move, also on one that wraps.
-    PlayEffect();
-    cursor = StepCursor(cursor, step, FirstButton, LastButton);
-}
-
-std::int8_t MenuScreen::GetCursor() const
-{
-    return cursor;
 }

@@ -1,8 +1,8 @@
 #ifndef TAVORIN_MENUS_MENUSCREEN_HPP
 #define TAVORIN_MENUS_MENUSCREEN_HPP
 
-#include "framework/Screen.hpp"
 #include "framework/SheetSprite.hpp"
+#include "menus/CursorScreen.hpp"
 
 #include <SFML/Window/Event.hpp>
 
@@ -15,7 +15,7 @@ class Texture;
 }
 
 /// The main menu: four buttons, a highlight moved with Up and Down, and Return to choose.
-class MenuScreen : public Screen
+class MenuScreen : public CursorScreen
 {
 public:
     /// \brief Builds the menu over the image table and starts its music.
@@ -30,15 +30,7 @@ public:
     /// \brief Draws the background and the buttons, the highlighted one in its second look, and shows the frame.
     void Draw(sf::RenderWindow& window);
 
-    /// \brief Clicks and moves the highlight by one button, wrapping at both ends.
-    void MoveCursor(std::int8_t step);
-
-    /// \brief The highlighted button, as the screen choice that Return hands on: 1 one player, 2 two players,
-    /// 3 online, 4 options.
-    std::int8_t GetCursor() const;
-
 private:
-    std::int8_t cursor;
     SheetSprite onePlayerButton;
     SheetSprite twoPlayerButton;
     SheetSprite optionsButton;

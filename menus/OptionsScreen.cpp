@@ -1,7 +1,6 @@
 #include "menus/OptionsScreen.hpp"
 
 #include "framework/AssetPaths.hpp"
-#include "menus/CursorStep.hpp"
 #include "menus/MenuIntent.hpp"
 #include "menus/MenuLooks.hpp"
 #include "menus/VolumeSetting.hpp"
@@ -16,8 +15,7 @@ constexpr std::uint8_t HighAntialiasing = 16;
 }
 
 OptionsScreen::OptionsScreen(const sf::Texture* imageTable)
-    : Screen(imageTable[MenuBackgroundSlot]),
-      cursor(ControlsRow),
+    : CursorScreen(imageTable[MenuBackgroundSlot], {BackRow, AntialiasingRow}, ControlsRow),
       antialiasing(LowAntialiasing),
       musicVolume(FullVolume),
       soundVolume(FullVolume)
@@ -57,29 +55,11 @@ bool OptionsScreen::HandleEvent(sf::RenderWindow& window, sf::Event event, std::
 bool OptionsScreen::React(const sf::Event& event, std::int8_t& screenChoice)
 {
     const MenuIntent intent = ReadMenuIntent(event);
-    if (intent == MenuIntent::Quit)
-        EndGame();
-    switch (intent)
-    {
-    case MenuIntent::Choose:
-        // Every row hands its own value on, not only Back: the row values say where each leads.
-        screenChoice = cursor;
-        return true;
-    case MenuIntent::Up:
-        MoveCursor(UpStep);
-        return false;
-    case MenuIntent::Down:
-        MoveCursor(DownStep);
-        return false;
-    case MenuIntent::Left:
+    if (intent == MenuIntent::Left)
         ChangeRowSetting(LowAntialiasing, -VolumeStep);
-        return false;
-    case MenuIntent::Right:
+    else if (intent == MenuIntent::Right)
         ChangeRowSetting(HighAntialiasing, VolumeStep);
-        return false;
-    default:
-        return false;
-    }
+    return ReactAsMenu(intent, screenChoice);
 }
 
 void OptionsScreen::Draw(sf::RenderWindow& window)
@@ -100,7 +80,7 @@ void OptionsScreen::SelectCells()
                                      &antialiasingLabel, &antialiasingValue, &musicVolumeBar, &soundVolumeBar};
     for (SheetSprite* element : elements)
         element->SetColumn(NormalLook);
-    switch (cursor)
+    switch (GetCursor())
     {
     case BackRow:
         backButton.SetColumn(HighlightedLook);
@@ -132,13 +112,6 @@ void OptionsScreen::DrawVolumeBars(sf::RenderWindow& window) const
     soundVolumeBar.DrawTo(window);
 }
 
-void OptionsScreen::MoveCursor(std::int8_t step)
-{
-    // The click sounds on every move, also on one that wraps.
-    PlayEffect();
-    cursor = StepCursor(cursor, step, BackRow, AntialiasingRow);
-}
-
 void OptionsScreen::SetAntialiasing(std::uint8_t level)
 {
     if (antialiasing == level)
@@ -167,7 +140,7 @@ void OptionsScreen::ChangeSoundVolume(std::int8_t step)
 
 void OptionsScreen::ChangeRowSetting(std::uint8_t antialiasingLevel, std::int8_t volumeStep)
 {
-    switch (cursor)
+    switch (GetCursor())
     {
     case MusicRow:
         ChangeMusicVolume(volumeStep);
@@ -181,11 +154,6 @@ void OptionsScreen::ChangeRowSetting(std::uint8_t antialiasingLevel, std::int8_t
     default:
         break;
     }
-}
-
-std::int8_t OptionsScreen::GetCursor() const
-{
-    return cursor;
 }
 
 std::uint8_t OptionsScreen::GetAntialiasing() const

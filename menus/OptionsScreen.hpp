@@ -1,9 +1,9 @@
 #ifndef TAVORIN_MENUS_OPTIONSSCREEN_HPP
 #define TAVORIN_MENUS_OPTIONSSCREEN_HPP
 
-#include "framework/Screen.hpp"
 #include "framework/ScreenKind.hpp"
 #include "framework/SheetSprite.hpp"
+#include "menus/CursorScreen.hpp"
 
 #include <SFML/Window/Event.hpp>
 
@@ -18,12 +18,12 @@ class Texture;
 /// The options screen: five rows under a highlight moved with Up and Down, music and sound volume
 /// and anti-aliasing changed with Left and Right, and Return to leave. Its settings live only as
 /// long as the screen: nothing else in the game reads them.
-class OptionsScreen : public Screen
+class OptionsScreen : public CursorScreen
 {
 public:
-    // The rows' cursor values; on screen the rows stand Controls, Music, Sound, Anti-aliasing, Back.
-    // Return hands the cursor on as the next screen choice on every row, not only on Back, so each
-    // row's value is the choice of the screen that Return on it leads to.
+    // The rows' values; on screen the rows stand Controls, Music, Sound, Anti-aliasing, Back.
+    // Return hands the highlighted row's value on as the next screen choice on every row, not only
+    // on Back, so each row's value is the choice of the screen that Return on it leads to.
 
     /// Return on Back gives the main menu.
     static constexpr std::int8_t BackRow = ChoiceOf(ScreenKind::Menu);
@@ -65,9 +65,6 @@ public:
     /// \brief Draws the music bar, then the sound bar.
     void DrawVolumeBars(sf::RenderWindow& window) const;
 
-    /// \brief Clicks and moves the highlight by one row, wrapping at both ends.
-    void MoveCursor(std::int8_t step);
-
     /// \brief Sets the anti-aliasing level, with a click only when it really changes.
     void SetAntialiasing(std::uint8_t level);
 
@@ -76,9 +73,6 @@ public:
 
     /// \brief Steps the sound volume and the click's own volume, then clicks; a step out of 0 to 100 is refused.
     void ChangeSoundVolume(std::int8_t step);
-
-    /// \brief The highlighted row, as one of the row values above.
-    std::int8_t GetCursor() const;
 
     /// \brief The anti-aliasing level, 8 or 16.
     std::uint8_t GetAntialiasing() const;
@@ -96,7 +90,6 @@ private:
     /// \brief Left or Right on the highlighted row: the level for Anti-aliasing, the step for a volume.
     void ChangeRowSetting(std::uint8_t antialiasingLevel, std::int8_t volumeStep);
 
-    std::int8_t cursor;
     std::uint8_t antialiasing;
     std::uint8_t musicVolume;
     std::uint8_t soundVolume;
