@@ -1,4 +1,4 @@
-#include "GameSession.hpp"
+#include "testsupport/gtest/TestDirectory.hpp"
 #include "testsupport/process/ChildProcess.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ std::string UnservedDisplay()
 
 TEST(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
 {
-    GameSession session(GameSession::Assets::Fixture);
+    // Nothing to load here: the game ends before it would look for its files.
+    const TestDirectory scratch("tavorin-display-");
     struct Case
     {
         const char* name;
@@ -43,12 +44,12 @@ TEST(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
     };
     for (const Case& unopened : cases)
     {
-        const fs::path log = session.Directory() / (std::string(unopened.name) + ".txt");
-        ChildProcess game(ChildProcess::Launch{unopened.command, session.Directory(), {}, log, log});
+        const fs::path log = scratch.Path() / (std::string(unopened.name) + ".txt");
+        ChildProcess game(ChildProcess::Launch{unopened.command, scratch.Path(), {}, log, log});
         EXPECT_EQ(game.WaitForExit(Promptly), "exit status 1") << unopened.name;
         const std::string said = game.ErrorOutput();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << unopened.name << ":\n" << said;
         EXPECT_NE(said.find("DISPLAY"), std::string::npos) << said;
-        EXPECT_FALSE(fs::exists(session.Directory() / "core")) << unopened.name;
+        EXPECT_FALSE(fs::exists(scratch.Path() / "core")) << unopened.name;
     }
 }

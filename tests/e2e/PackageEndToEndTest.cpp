@@ -1,6 +1,6 @@
-#include "GameSession.hpp"
 #include "Project.hpp"
 #include "testsupport/Files.hpp"
+#include "testsupport/gtest/TestDirectory.hpp"
 #include "testsupport/process/ToolRun.hpp"
 
 #include <gtest/gtest.h>
@@ -78,22 +78,22 @@ TEST(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothi
             GTEST_SKIP() << tool << " is not installed here: building and checking the Debian package needs it"
                          << " (./run-tests installs it on Debian)";
 
-    GameSession session(GameSession::Assets::None);
+    const TestDirectory scratch("tavorin-package-");
     // Two folders of different depths, one build after the other: neither the place nor the time
     // of a build may reach the package. What is not committed yet is not in either.
-    const fs::path first = BuildPackage(session.Directory() / "first");
-    const fs::path second = BuildPackage(session.Directory() / "the" / "second");
+    const fs::path first = BuildPackage(scratch.Path() / "first");
+    const fs::path second = BuildPackage(scratch.Path() / "the" / "second");
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(first.filename().string().rfind("tavorin_" + Version + "_", 0), 0U) << first;
     EXPECT_TRUE(ReadFile(first) == ReadFile(second))
         << first << " and " << second << " differ (diffoscope tells where)";
 
-    const ToolRun version = RunTool(session.Directory(), {"dpkg-deb", "--field", first.string(), "Version"}, "version");
+    const ToolRun version = RunTool(scratch.Path(), {"dpkg-deb", "--field", first.string(), "Version"}, "version");
     EXPECT_EQ(version.output, Version + "\n");
 
     // lintian prints its tags on the standard output; a clean package has none at this level.
-    const ToolRun lintian = RunTool(session.Directory(), {"lintian", "--pedantic", first.string()}, "lintian");
+    const ToolRun lintian = RunTool(scratch.Path(), {"lintian", "--pedantic", first.string()}, "lintian");
     EXPECT_TRUE(Succeeded(lintian));
     EXPECT_EQ(lintian.output, "");
 }
@@ -103,14 +103,14 @@ TEST(PackageMetainfo, NamesAScreenshotOnlyWhenItsAddressIsGiven)
     const fs::path metainfo = fs::path("packaging") / (AppId + ".metainfo.xml");
     EXPECT_EQ(ReadFile(BuildDirectory / metainfo).find("<screenshot"), std::string::npos);
 
-    GameSession session(GameSession::Assets::None);
+    const TestDirectory scratch("tavorin-package-");
     const std::string address = "https://tavorin.invalid/screenshots/match.png";
-    const fs::path build = session.Directory() / "build";
+    const fs::path build = scratch.Path() / "build";
     ASSERT_TRUE(Succeeded(RunTool(
-        session.Directory(),
+        scratch.Path(),
         {TAVORIN_CMAKE, "-S", SourceDirectory.string(), "-B", build.string(), "-DTAVORIN_SCREENSHOT_URL=" + address},
         "configure")));
     const std::string named = ReadFile(build / metainfo);
     EXPECT_NE(named.find("<image>" + address + "</image>"), std::string::npos) << named;
-    EXPECT_TRUE(AppStreamValidates(session.Directory(), build / metainfo));
+    EXPECT_TRUE(AppStreamValidates(scratch.Path(), build / metainfo));
 }
