@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 set(TAVORIN_APP_ID "io.github.tavorin.tavorin" CACHE STRING "Reverse-DNS identifier of the desktop launcher")
 set(TAVORIN_SCREENSHOT_URL "" CACHE STRING
     "Public address of a screenshot for the AppStream metainfo (docs/packaging.md); none when empty")
+set(TAVORIN_HOMEPAGE_URL "" CACHE STRING
+    "Public address of the project's home page for the metainfo and the package (docs/packaging.md); none when empty")
 set(TAVORIN_GAMES_BINDIR "games")
 set(TAVORIN_DATADIR "${CMAKE_INSTALL_DATAROOTDIR}/games/tavorin")
 set(TAVORIN_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/tavorin")
@@ -56,6 +58,29 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/InstallGenerated.cmake.in" "${PROJECT_
 install(SCRIPT "${PROJECT_BINARY_DIR}/packaging/InstallGenerated.cmake")
 
 set(metainfo "${PROJECT_BINARY_DIR}/packaging/${TAVORIN_APP_ID}.metainfo.xml")
+# AppStream 1.0 names the developer in <developer>, which 0.16 (Debian 12's) does not know, and
+# calls 0.16's <developer_name> deprecated: the metainfo takes the form of the AppStream found here,
+# 1.0's where there is none.
+set(developer "The Tavorin developers")
+find_program(TAVORIN_APPSTREAMCLI appstreamcli)
+set(appstream_version 1.0)
+if(TAVORIN_APPSTREAMCLI)
+  execute_process(COMMAND "${TAVORIN_APPSTREAMCLI}" --version OUTPUT_VARIABLE appstream_version)
+  string(REGEX MATCH "[0-9]+\\.[0-9.]+" appstream_version "${appstream_version}")
+endif()
+if(appstream_version VERSION_LESS 1.0)
+  set(TAVORIN_METAINFO_DEVELOPER "<developer_name>${developer}</developer_name>")
+else()
+  string(REGEX REPLACE "\\.[^.]+$" "" developer_id "${TAVORIN_APP_ID}")
+  set(TAVORIN_METAINFO_DEVELOPER "<developer id=\"${developer_id}\">
+    <name>${developer}</name>
+  </developer>")
+endif()
+if(TAVORIN_HOMEPAGE_URL)
+  set(TAVORIN_METAINFO_HOMEPAGE "
+  <url type=\"homepage\">${TAVORIN_HOMEPAGE_URL}</url>")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TAVORIN_HOMEPAGE_URL}")
+endif()
 if(TAVORIN_SCREENSHOT_URL)
   set(TAVORIN_METAINFO_SCREENSHOTS "
   <screenshots>

@@ -69,7 +69,7 @@ fs::path BuildPackage(const fs::path& folder)
 }
 }
 
-TEST(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothingToSay)
+TEST(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothingButTheHomePage)
 {
     if (!fs::exists(SourceDirectory / ".git"))
         GTEST_SKIP() << "the source is not a git checkout, and the package is built from a clone of its last commit";
@@ -92,25 +92,33 @@ TEST(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothi
     const ToolRun version = RunTool(scratch.Path(), {"dpkg-deb", "--field", first.string(), "Version"}, "version");
     EXPECT_EQ(version.output, Version + "\n");
 
-    // lintian prints its tags on the standard output; a clean package has none at this level.
+    // lintian prints its tags on the standard output; a clean package has none at this level but the
+    // one that a package without the project's home page gets from AppStream 1.0.
     const ToolRun lintian = RunTool(scratch.Path(), {"lintian", "--pedantic", first.string()}, "lintian");
     EXPECT_TRUE(Succeeded(lintian));
-    EXPECT_EQ(lintian.output, "");
+    const std::vector<std::string> tags = Lines(lintian.output);
+    EXPECT_TRUE(tags.empty() || (tags.size() == 1 && tags[0].rfind(NoHomepageLintianTag, 0) == 0)) << lintian.output;
 }
 
-TEST(PackageMetainfo, NamesAScreenshotOnlyWhenItsAddressIsGiven)
+TEST(PackageMetainfo, NamesAScreenshotAndAHomePageOnlyWhenTheirAddressesAreGiven)
 {
     const fs::path metainfo = fs::path("packaging") / (AppId + ".metainfo.xml");
-    EXPECT_EQ(ReadFile(BuildDirectory / metainfo).find("<screenshot"), std::string::npos);
+    const std::string unnamed = ReadFile(BuildDirectory / metainfo);
+    EXPECT_EQ(unnamed.find("<screenshot"), std::string::npos);
+    EXPECT_EQ(unnamed.find("<url"), std::string::npos);
 
     const TestDirectory scratch("tavorin-package-");
-    const std::string address = "https://tavorin.invalid/screenshots/match.png";
+    const std::string screenshot = "https://tavorin.invalid/screenshots/match.png";
+    const std::string homepage = "https://tavorin.invalid/";
     const fs::path build = scratch.Path() / "build";
-    ASSERT_TRUE(Succeeded(RunTool(
-        scratch.Path(),
-        {TAVORIN_CMAKE, "-S", SourceDirectory.string(), "-B", build.string(), "-DTAVORIN_SCREENSHOT_URL=" + address},
-        "configure")));
+    ASSERT_TRUE(Succeeded(RunTool(scratch.Path(),
+                                  {TAVORIN_CMAKE, "-S", SourceDirectory.string(), "-B", build.string(),
+                                   "-DTAVORIN_SCREENSHOT_URL=" + screenshot, "-DTAVORIN_HOMEPAGE_URL=" + homepage},
+                                  "configure")));
     const std::string named = ReadFile(build / metainfo);
-    EXPECT_NE(named.find("<image>" + address + "</image>"), std::string::npos) << named;
+    EXPECT_NE(named.find("<image>" + screenshot + "</image>"), std::string::npos) << named;
+    EXPECT_NE(named.find("<url type=\"homepage\">" + homepage + "</url>"), std::string::npos) << named;
+    // With a home page, AppStream has nothing at all to say.
     EXPECT_TRUE(AppStreamValidates(scratch.Path(), build / metainfo));
+    EXPECT_NE(ReadFile(build / "CPackConfig.cmake").find("\"" + homepage + "\""), std::string::npos);
 }
