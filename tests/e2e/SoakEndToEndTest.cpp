@@ -4,13 +4,16 @@
 #include "testsupport/Poll.hpp"
 #include "testsupport/Stopwatch.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"
+#include "testsupport/process/HeapInUse.hpp"
 #include "testsupport/process/ProcessResources.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +31,18 @@ constexpr auto Patience = GameSession::Patience;
 constexpr int SoakRounds = 500;
 constexpr int SoakBatch = 50;
 constexpr int SoakSettledRound = 100;
-// What the game may grow between round SoakSettledRound and the last one: far less than what one
-// leaked screen a round would add over 400 rounds.
-constexpr std::size_t SoakGrowthKilobytes = 1024;
+// Memory is read after every burst from round SoakSettledRound on, and judged by its growth from the first
+// reading to the last besides the largest step from one reading to the next. A leak with the screens adds
+// to it between every two readings; what a library renews now and then may add to it in one step: while
+// drawing, Mesa's software renderer (Mesa 25) takes a fresh 1 MiB buffer after about a minute of frames,
+// whatever the screens, and takes it while the old one is still in use. That adds 1028 kB of resident
+// memory once; each later buffer takes the place of the one before.
+// What resident memory may grow: far less than what one leaked screen a round would add over 400 rounds.
+constexpr long long SoakGrowthKilobytes = 1024;
+// What the heap may grow. Resident memory misses a small leak: the blocks leaked first fill the free space
+// that the heap keeps resident anyway (some 3 MB), so a menu's worth of bytes (about 2 kB) leaked every
+// round shows in no reading of it, while the heap grows by some 800 kB.
+constexpr long long SoakHeapGrowthKilobytes = 64;
 
 // Keys for one round trip: Up wraps the menu's highlight to options and Return opens them; on the
 // options screen Up wraps from Controls to Back and Return goes back to a fresh menu.
@@ -41,6 +53,7 @@ struct SoakPoint
 {
     int round;
     ProcessResources resources;
+    std::size_t heapKilobytes;
 };
 
 std::string Describe(const ProcessResources& resources)
@@ -62,10 +75,31 @@ ProcessResources Settled(GameSession& session, const ProcessResources& start)
     return now;
 }
 
+// What the game holds on its heap once it is quiet: three readings in a row that agree, or none. A screen
+// that has just been built fills its music's stream buffers (some 170 kB each) for a while after all its
+// threads are there, and a reading taken meanwhile would count them or not by chance.
+std::optional<std::size_t> SettledHeapKilobytes(const HeapInUse& heap)
+{
+    std::optional<std::size_t> last;
+    int agreeing = 0;
+    const bool settled = PollUntil(
+        Patience,
+        [&] {
+            const std::optional<std::size_t> now = heap.Read(Patience);
+            agreeing = now && now == last ? agreeing + 1 : 0;
+            last = now;
+            return agreeing == 2;
+        },
+        std::chrono::milliseconds(20));
+    if (!settled)
+        return std::nullopt;
+    return *last / 1024;
+}
+
 // Repeats a round of keys that builds screensPerRound screens, SoakBatch rounds per burst, and reads what
-// the game holds after SoakSettledRound rounds and after the last. Each burst is worked off before the next
+// the game holds after every burst from SoakSettledRound rounds on. Each burst is worked off before the next
 // is sent.
-std::vector<SoakPoint> Soak(GameSession& session, const ScreenCounter& screens,
+std::vector<SoakPoint> Soak(GameSession& session, const ScreenCounter& screens, const HeapInUse& heap,
                             const std::vector<unsigned long>& roundKeys, std::size_t screensPerRound,
                             const ProcessResources& start)
 {
@@ -84,25 +118,48 @@ std::vector<SoakPoint> Soak(GameSession& session, const ScreenCounter& screens,
         EXPECT_TRUE(screens.WaitForBuilt(built, workOff + Patience)) << "round " << round;
         if (::testing::Test::HasFailure())
             return points;
-        if (round == SoakSettledRound || round == SoakRounds)
-            points.push_back({round, Settled(session, start)});
+        if (round < SoakSettledRound)
+            continue;
+        const ProcessResources resources = Settled(session, start);
+        const std::optional<std::size_t> heapKilobytes = SettledHeapKilobytes(heap);
+        EXPECT_TRUE(heapKilobytes) << "the game's heap did not settle after round " << round;
+        if (!heapKilobytes)
+            return points;
+        points.push_back({round, resources, *heapKilobytes});
     }
     EXPECT_EQ(screens.Built(), built);
     return points;
 }
 
-// The threads and file descriptors of the start are back after the first and the last point, and memory
-// grows by less than SoakGrowthKilobytes from the one to the other.
+// How much readings grow from the first to the last, besides the largest step from one to the next.
+long long GrowthBesidesLargestStep(const std::vector<std::size_t>& readings)
+{
+    long long largestStep = 0;
+    for (std::size_t reading = 1; reading < readings.size(); ++reading)
+        largestStep = std::max(largestStep, static_cast<long long>(readings[reading]) -
+                                                static_cast<long long>(readings[reading - 1]));
+    return static_cast<long long>(readings.back()) - static_cast<long long>(readings.front()) - largestStep;
+}
+
+// The threads and file descriptors of the start are back at every point, and from the first point to the
+// last, besides its largest step, resident memory grows by less than SoakGrowthKilobytes and the heap by
+// less than SoakHeapGrowthKilobytes.
 void ExpectNoLeak(const ProcessResources& start, const std::vector<SoakPoint>& points)
 {
-    ASSERT_EQ(points.size(), 2U);
+    ASSERT_EQ(points.size(), static_cast<std::size_t>((SoakRounds - SoakSettledRound) / SoakBatch + 1));
+    std::vector<std::size_t> resident;
+    std::vector<std::size_t> heap;
     for (const SoakPoint& point : points)
     {
-        std::cout << "  after round " << point.round << ": " << Describe(point.resources) << "\n";
+        std::cout << "  after round " << point.round << ": " << Describe(point.resources) << ", " << point.heapKilobytes
+                  << " kB on the heap\n";
         EXPECT_EQ(point.resources.threads, start.threads) << "round " << point.round;
         EXPECT_EQ(point.resources.fileDescriptors, start.fileDescriptors) << "round " << point.round;
+        resident.push_back(point.resources.residentKilobytes);
+        heap.push_back(point.heapKilobytes);
     }
-    EXPECT_LT(points[1].resources.residentKilobytes, points[0].resources.residentKilobytes + SoakGrowthKilobytes);
+    EXPECT_LT(GrowthBesidesLargestStep(resident), SoakGrowthKilobytes) << "kB more resident memory";
+    EXPECT_LT(GrowthBesidesLargestStep(heap), SoakHeapGrowthKilobytes) << "kB more on the heap";
 }
 }
 
@@ -110,13 +167,15 @@ TEST(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
 {
     GameSession session;
     const ScreenCounter screens(session);
-    ASSERT_TRUE(StartOn(session, Place::Menu));
+    const HeapInUse heap(session.Directory());
+    session.Start(heap.Environment());
+    ASSERT_TRUE(GoFromMenu(session, Place::Menu));
     ASSERT_TRUE(screens.WaitForBuilt(ScreensToReach(Place::Menu)));
     // The first menu's pixels show once it is fully built.
     const ProcessResources onMenu = ProcessResources::Of(session.Game().Id());
     std::cout << "on the first menu: " << Describe(onMenu) << "\n";
     const Stopwatch tripsTime;
-    const std::vector<SoakPoint> trips = Soak(session, screens, RoundTrip, 2, onMenu);
+    const std::vector<SoakPoint> trips = Soak(session, screens, heap, RoundTrip, 2, onMenu);
     std::cout << SoakRounds << " menu-options round trips in " << tripsTime.Elapsed() << "\n";
     ExpectNoLeak(onMenu, trips);
     ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
@@ -126,7 +185,7 @@ TEST(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
     const ProcessResources onMatch = ProcessResources::Of(session.Game().Id());
     std::cout << "on the first match: " << Describe(onMatch) << "\n";
     const Stopwatch restartsTime;
-    const std::vector<SoakPoint> restarts = Soak(session, screens, {XK_Escape}, 1, onMatch);
+    const std::vector<SoakPoint> restarts = Soak(session, screens, heap, {XK_Escape}, 1, onMatch);
     std::cout << SoakRounds << " match restarts in " << restartsTime.Elapsed() << "\n";
     ExpectNoLeak(onMatch, restarts);
     ASSERT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));
