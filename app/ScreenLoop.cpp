@@ -6,7 +6,6 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Window/Event.hpp>
 
 #include <memory>
 
@@ -31,16 +30,16 @@ ScreenType& BuildScreen(Arguments... arguments)
 
 // A menu-like screen's frames: one event, then one drawn frame, until it hands back a choice.
 template <typename ScreenType>
-void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, sf::Event& event, std::int8_t& screenChoice)
+void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, std::int8_t& screenChoice)
 {
-    while (!screen.HandleEvent(window, event, screenChoice))
+    while (!screen.HandleEvent(window, screenChoice))
         screen.Draw(window);
 }
 
 // The match's frames: one event, one step of play and one drawn frame, until Escape.
-void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window, sf::Event& event)
+void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window)
 {
-    while (!match.HandleEvent(window, event))
+    while (!match.HandleEvent(window))
     {
         match.Update();
         match.Draw(window);
@@ -64,7 +63,7 @@ ScreenKind ChooseScreen(std::int8_t& screenChoice)
     return ScreenKind::Menu;
 }
 
-void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice, sf::Event& event)
+void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice)
 {
     // SFML closes its audio device when the last sound object goes and opens it anew for the next
     // one, which would add tens of milliseconds to every screen change: the audio library waits for
@@ -79,15 +78,14 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
         switch (kind)
         {
         case ScreenKind::Menu:
-            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
+            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, screenChoice);
             break;
         case ScreenKind::OnePlayerMatch:
         case ScreenKind::TwoPlayerMatch:
-            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), kind == ScreenKind::TwoPlayerMatch), window,
-                           event);
+            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), kind == ScreenKind::TwoPlayerMatch), window);
             break;
         case ScreenKind::Options:
-            RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, event, screenChoice);
+            RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, screenChoice);
             break;
         }
         currentScreen.reset();

@@ -8,7 +8,6 @@
 
 namespace sf
 {
-class Event;
 class RenderWindow;
 }
 
@@ -16,7 +15,6 @@ class RenderWindow;
 ScreenKind ChooseScreen(std::int8_t& screenChoice);
 
 /// \brief Builds one screen after another, as the screen choice asks, for the rest of the process.
-[[noreturn]] void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice,
-                                sf::Event& event);
+[[noreturn]] void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice);
 
 #endif

@@ -11,12 +11,12 @@
 #include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
 #include "bench/Layout.hpp"
+#include "framework/SfmlSeries.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Window/Event.hpp>
 
 namespace
 {
@@ -55,12 +55,11 @@ int main(int argc, char* argv[])
     sound.Play(Layout::Menu());
     for (;;)
     {
-        sf::Event event{};
-        if (window.pollEvent(event))
+        if (const std::optional<WindowEvent> event = PollWindowEvent(window))
         {
-            if (event.type == sf::Event::Closed)
+            if (event->kind == WindowEvent::Kind::Closed)
                 return 0;
-            if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Return)
+            if (event->kind == WindowEvent::Kind::KeyPressed && event->key == sf::Keyboard::Key::Enter)
             {
                 sprites = next.MakeSprites(imageTable);
                 sound.Play(next);

@@ -1,5 +1,6 @@
 #include "app/ImageTable.hpp"
 #include "framework/AssetPaths.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "match/BallVelocity.hpp"
 #include "match/MatchScreen.hpp"
 
@@ -33,7 +34,7 @@ sf::Texture FlatPicture(unsigned width, unsigned height, sf::Color colour)
 sf::RenderWindow& HiddenWindow()
 {
     static sf::RenderWindow* const window = [] {
-        auto* const made = new sf::RenderWindow(sf::VideoMode(640, 480), "Tavorin test");
+        auto* const made = new sf::RenderWindow(MakeVideoMode(640, 480), "Tavorin test");
         made->setVisible(false);
         return made;
     }();
@@ -75,11 +76,11 @@ TEST_F(MatchScreenTest, StartsWithEverythingInPlaceAndTheBeginSoundOverTheMusic)
 
 TEST_F(MatchScreenTest, KeysSetThePaddlesSpeeds)
 {
-    using Key = sf::Keyboard;
+    using Key = sf::Keyboard::Key;
     struct Case
     {
         bool twoPlayers;
-        std::vector<sf::Event> events;
+        std::vector<WindowEvent> events;
         int left, right;
     };
     const Case cases[] = {
@@ -97,13 +98,14 @@ TEST_F(MatchScreenTest, KeysSetThePaddlesSpeeds)
         {true, {Press(Key::W), Press(Key::S), Release(Key::W)}, 0, 2},
         {true, {Press(Key::W), Press(Key::S), Release(Key::S)}, 0, 0},
         {true, {Press(Key::Up), Press(Key::S), Release(Key::Down), Release(Key::W)}, -2, 2},
-        {true, {Press(Key::Left), Press(Key::Right), Press(Key::Return), Release(Key::Escape)}, 0, 0},
+        {true, {Press(Key::Left), Press(Key::Right), Press(Key::Enter), Release(Key::Escape)}, 0, 0},
+        {true, {OtherEvent(Key::Up), OtherEvent(Key::S)}, 0, 0},  // a key carried by another kind of event
     };
     int number = 0;
     for (const Case& c : cases)
     {
         MatchScreen match(images.data(), c.twoPlayers);
-        for (const sf::Event& event : c.events)
+        for (const WindowEvent& event : c.events)
             EXPECT_FALSE(match.React(event)) << "case " << number;
         EXPECT_EQ(match.GetLeftPaddle().GetSpeed(), c.left) << "case " << number;
         EXPECT_EQ(match.GetRightPaddle().GetSpeed(), c.right) << "case " << number;
@@ -114,24 +116,18 @@ TEST_F(MatchScreenTest, KeysSetThePaddlesSpeeds)
 TEST_F(MatchScreenTest, EscapeStopsTheMusicAndEndsTheMatchOtherEventsDoNot)
 {
     MatchScreen match(images.data(), true);
-    sf::Event other{};
-    for (sf::Event::EventType type : {sf::Event::Resized, sf::Event::LostFocus, sf::Event::MouseMoved,
-                                      sf::Event::TextEntered, sf::Event::MouseButtonPressed})
-    {
-        other.type = type;
-        EXPECT_FALSE(match.React(other)) << type;
-    }
-    EXPECT_FALSE(match.React(Release(sf::Keyboard::Escape)));
+    EXPECT_FALSE(match.React(OtherEvent(sf::Keyboard::Key::Escape)));
+    EXPECT_FALSE(match.React(Release(sf::Keyboard::Key::Escape)));
     EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Playing);
-    EXPECT_TRUE(match.React(Press(sf::Keyboard::Escape)));
+    EXPECT_TRUE(match.React(Press(sf::Keyboard::Key::Escape)));
     EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Stopped);
 }
 
 TEST_F(MatchScreenTest, FirstMatchOfTheRunFliesStraightRightAndHeldKeysMoveThePaddle)
 {
     MatchScreen match(images.data(), true);
-    match.React(Press(sf::Keyboard::Up));
-    match.React(Press(sf::Keyboard::S));
+    match.React(Press(sf::Keyboard::Key::Up));
+    match.React(Press(sf::Keyboard::Key::S));
     for (int pass = 0; pass < 3; ++pass)
         match.Update();
     EXPECT_EQ(match.GetBall().getPosition(), sf::Vector2f(335.f, 240.f));

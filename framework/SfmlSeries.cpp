@@ -1,0 +1,68 @@
+#include "framework/SfmlSeries.hpp"
+
+#include <SFML/Config.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Window.hpp>
+
+#if SFML_VERSION_MAJOR >= 3
+
+// SFML 3 hands out each event as a variant, and only while one is pending.
+std::optional<WindowEvent> PollWindowEvent(sf::Window& window)
+{
+    const std::optional<sf::Event> event = window.pollEvent();
+    if (!event)
+        return std::nullopt;
+    if (event->is<sf::Event::Closed>())
+        return WindowEvent{WindowEvent::Kind::Closed, sf::Keyboard::Key::Unknown};
+    if (const auto* pressed = event->getIf<sf::Event::KeyPressed>())
+        return WindowEvent{WindowEvent::Kind::KeyPressed, pressed->code};
+    if (const auto* released = event->getIf<sf::Event::KeyReleased>())
+        return WindowEvent{WindowEvent::Kind::KeyReleased, released->code};
+    return WindowEvent{};
+}
+
+sf::VideoMode MakeVideoMode(unsigned width, unsigned height, unsigned bitsPerPixel)
+{
+    return sf::VideoMode({width, height}, bitsPerPixel);
+}
+
+void OpenWindow(sf::Window& window, const sf::VideoMode& mode, const char* title, std::uint32_t style,
+                const sf::ContextSettings& context)
+{
+    window.create(mode, title, style, sf::State::Windowed, context);
+}
+
+#else
+
+// SFML 2 fills a union, whose key code means something only for a key event: typed text shares
+// its storage.
+std::optional<WindowEvent> PollWindowEvent(sf::Window& window)
+{
+    sf::Event event{};
+    if (!window.pollEvent(event))
+        return std::nullopt;
+    switch (event.type)
+    {
+    case sf::Event::Closed:
+        return WindowEvent{WindowEvent::Kind::Closed, sf::Keyboard::Key::Unknown};
+    case sf::Event::KeyPressed:
+        return WindowEvent{WindowEvent::Kind::KeyPressed, event.key.code};
+    case sf::Event::KeyReleased:
+        return WindowEvent{WindowEvent::Kind::KeyReleased, event.key.code};
+    default:
+        return WindowEvent{};
+    }
+}
+
+sf::VideoMode MakeVideoMode(unsigned width, unsigned height, unsigned bitsPerPixel)
+{
+    return sf::VideoMode(width, height, bitsPerPixel);
+}
+
+void OpenWindow(sf::Window& window, const sf::VideoMode& mode, const char* title, std::uint32_t style,
+                const sf::ContextSettings& context)
+{
+    window.create(mode, title, style, context);
+}
+
+#endif

@@ -1,0 +1,46 @@
+#ifndef TAVORIN_FRAMEWORK_SFMLSERIES_HPP
+#define TAVORIN_FRAMEWORK_SFMLSERIES_HPP
+
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/VideoMode.hpp>
+
+#include <cstdint>
+#include <optional>
+
+// The game builds on SFML 2.5 and later 2.x and on SFML 3, which changed how a window delivers its
+// events and how one is opened. What differs between the two series is settled here, and only here.
+
+namespace sf
+{
+class Window;
+struct ContextSettings;
+}
+
+/// One window event, the way the game reads it: closing the window, or a key going down or up.
+struct WindowEvent
+{
+    /// The kinds of event that the screens tell apart; every other kind is Other.
+    enum class Kind
+    {
+        Closed,
+        KeyPressed,
+        KeyReleased,
+        Other
+    };
+
+    Kind kind = Kind::Other;
+    /// The key that went down or up; Unknown for the other kinds.
+    sf::Keyboard::Key key = sf::Keyboard::Key::Unknown;
+};
+
+/// \brief Takes at most one pending event from the window; nothing when none is waiting.
+std::optional<WindowEvent> PollWindowEvent(sf::Window& window);
+
+/// \brief A video mode of width x height pixels at the given bits per pixel.
+sf::VideoMode MakeVideoMode(unsigned width, unsigned height, unsigned bitsPerPixel = 32);
+
+/// \brief Opens the window, not full screen, with the given mode, title, style flags and context.
+void OpenWindow(sf::Window& window, const sf::VideoMode& mode, const char* title, std::uint32_t style,
+                const sf::ContextSettings& context);
+
+#endif
