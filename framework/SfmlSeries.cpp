@@ -6,6 +6,11 @@
 
 #if SFML_VERSION_MAJOR >= 3
 
+sf::Vector2i RectSize(const sf::IntRect& rect)
+{
+    return rect.size;
+}
+
 // SFML 3 hands out each event as a variant, and only while one is pending.
 std::optional<WindowEvent> PollWindowEvent(sf::Window& window)
 {
@@ -33,6 +38,11 @@ void OpenWindow(sf::Window& window, const sf::VideoMode& mode, const char* title
 }
 
 #else
+
+sf::Vector2i RectSize(const sf::IntRect& rect)
+{
+    return {rect.width, rect.height};
+}
 
 // SFML 2 fills a union, whose key code means something only for a key event: typed text shares
 // its storage.

@@ -1,6 +1,8 @@
 #ifndef TAVORIN_FRAMEWORK_SFMLSERIES_HPP
 #define TAVORIN_FRAMEWORK_SFMLSERIES_HPP
 
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/VideoMode.hpp>
 
@@ -32,6 +34,9 @@ struct WindowEvent
     /// The key that went down or up; Unknown for the other kinds.
     sf::Keyboard::Key key = sf::Keyboard::Key::Unknown;
 };
+
+/// \brief The width and height of a rectangle.
+sf::Vector2i RectSize(const sf::IntRect& rect);
 
 /// \brief Takes at most one pending event from the window; nothing when none is waiting.
 std::optional<WindowEvent> PollWindowEvent(sf::Window& window);

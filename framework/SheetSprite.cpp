@@ -1,6 +1,7 @@
 #include "framework/SheetSprite.hpp"
 
 #include "framework/AssetFileCheck.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "framework/Truncate.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -11,7 +12,7 @@
 namespace
 {
 // Until it gets a picture, an element measures one pixel square.
-const sf::IntRect InitialRect(0, 0, 1, 1);
+const sf::IntRect InitialRect({0, 0}, {1, 1});
 }
 
 SheetSprite::SheetSprite()
@@ -98,33 +99,33 @@ float SheetSprite::GetY() const
 
 float SheetSprite::GetWidth() const
 {
-    return static_cast<float>(getTextureRect().width) * getScale().x;
+    return static_cast<float>(RectSize(getTextureRect()).x) * getScale().x;
 }
 
 float SheetSprite::GetHeight() const
 {
-    return static_cast<float>(getTextureRect().height) * getScale().y;
+    return static_cast<float>(RectSize(getTextureRect()).y) * getScale().y;
 }
 
 void SheetSprite::SetX(float x)
 {
-    setPosition(x, GetY());
+    setPosition({x, GetY()});
 }
 
 void SheetSprite::SetY(float y)
 {
-    setPosition(GetX(), y);
+    setPosition({GetX(), y});
 }
 
 void SheetSprite::SetXY(float x, float y)
 {
-    setPosition(x, y);
+    setPosition({x, y});
 }
 
 void SheetSprite::SetScaleXY(float scaleX, float scaleY)
 {
     const sf::Vector2f scale = getScale();
-    setScale(scaleX > 0.f ? scaleX : scale.x, scaleY > 0.f ? scaleY : scale.y);
+    setScale({scaleX > 0.f ? scaleX : scale.x, scaleY > 0.f ? scaleY : scale.y});
 }
 
 void SheetSprite::PlaceAndScale(float x, float y, float scaleX, float scaleY)
@@ -141,7 +142,7 @@ void SheetSprite::ChangeImage(const sf::Texture& image)
     // one-pixel rectangle, which is what the match then measures.
     const sf::Vector2u size = image.getSize();
     if (!hadImage && size.x > 0 && size.y > 0)
-        setTextureRect(sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+        setTextureRect(sf::IntRect({0, 0}, sf::Vector2i(size)));
 }
 
 bool SheetSprite::IsMenuItem() const
@@ -204,7 +205,7 @@ void SheetSprite::UpdateSubRect()
         return;
     const auto cellWidth = static_cast<int>(image->getSize().x / static_cast<unsigned>(columns));
     const auto cellHeight = static_cast<int>(image->getSize().y / static_cast<unsigned>(rows));
-    setTextureRect(sf::IntRect(column * cellWidth, row * cellHeight, cellWidth, cellHeight));
+    setTextureRect(sf::IntRect({column * cellWidth, row * cellHeight}, {cellWidth, cellHeight}));
 }
 
 float SheetSprite::CentreX() const

@@ -51,7 +51,7 @@ TEST(ScreenBackground, CoversTheWholePictureAtTheOrigin)
     sf::Texture background;
     ASSERT_TRUE(background.create(640, 480));
     const Screen screen(background);
-    EXPECT_EQ(screen.getTextureRect(), sf::IntRect(0, 0, 640, 480));
+    EXPECT_EQ(screen.getTextureRect(), sf::IntRect({0, 0}, {640, 480}));
     EXPECT_EQ(screen.getPosition(), sf::Vector2f(0.f, 0.f));
 }
 
