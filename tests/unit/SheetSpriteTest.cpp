@@ -110,7 +110,7 @@ TEST(SheetSpriteImage, FirstPictureIsShownWholeAndLaterOnesKeepTheRectangle)
     paddle.ChangeImage(second);
     EXPECT_EQ(paddle.getTextureRect(), sf::IntRect({0, 0}, {10, 50}));
     paddle.Init(nullptr, false, {1.f, 2.f}, "");  // null keeps the picture
-    EXPECT_EQ(paddle.getTexture(), &second);
+    EXPECT_EQ(paddle.GetImage(), &second);
 }
 
 TEST(SheetSpriteImage, EmptyPictureMeasuresOnePixelWithoutGridAndNothingWithOne)
