@@ -1,6 +1,9 @@
 #include "framework/SfmlSeries.hpp"
 
+#include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Config.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Window.hpp>
 
@@ -35,6 +38,32 @@ void OpenWindow(sf::Window& window, const sf::VideoMode& mode, const char* title
                 const sf::ContextSettings& context)
 {
     window.create(mode, title, style, sf::State::Windowed, context);
+}
+
+void ResizeImage(sf::Image& image, sf::Vector2u size, sf::Color colour)
+{
+    image.resize(size, colour);
+}
+
+sf::Color PixelAt(const sf::Image& image, sf::Vector2u place)
+{
+    return image.getPixel(place);
+}
+
+void SetPixelAt(sf::Image& image, sf::Vector2u place, sf::Color colour)
+{
+    image.setPixel(place, colour);
+}
+
+bool ResizeTexture(sf::Texture& texture, sf::Vector2u size)
+{
+    return texture.resize(size);
+}
+
+// SFML 3 asks which speaker each channel is for.
+bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate)
+{
+    return file.openFromFile(path, sampleRate, 1, {sf::SoundChannel::Mono});
 }
 
 #else
@@ -73,6 +102,31 @@ void OpenWindow(sf::Window& window, const sf::VideoMode& mode, const char* title
                 const sf::ContextSettings& context)
 {
     window.create(mode, title, style, context);
+}
+
+void ResizeImage(sf::Image& image, sf::Vector2u size, sf::Color colour)
+{
+    image.create(size.x, size.y, colour);
+}
+
+sf::Color PixelAt(const sf::Image& image, sf::Vector2u place)
+{
+    return image.getPixel(place.x, place.y);
+}
+
+void SetPixelAt(sf::Image& image, sf::Vector2u place, sf::Color colour)
+{
+    image.setPixel(place.x, place.y, colour);
+}
+
+bool ResizeTexture(sf::Texture& texture, sf::Vector2u size)
+{
+    return texture.create(size.x, size.y);
+}
+
+bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate)
+{
+    return file.openFromFile(path, sampleRate, 1);
 }
 
 #endif

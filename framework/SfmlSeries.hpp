@@ -1,6 +1,7 @@
 #ifndef TAVORIN_FRAMEWORK_SFMLSERIES_HPP
 #define TAVORIN_FRAMEWORK_SFMLSERIES_HPP
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -8,12 +9,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The game builds on SFML 2.5 and later 2.x and on SFML 3, which changed how a window delivers its
 // events and how one is opened. What differs between the two series is settled here, and only here.
 
 namespace sf
 {
+class Image;
+class OutputSoundFile;
+class Texture;
 class Window;
 struct ContextSettings;
 }
@@ -47,5 +52,20 @@ sf::VideoMode MakeVideoMode(unsigned width, unsigned height, unsigned bitsPerPix
 /// \brief Opens the window, not full screen, with the given mode, title, style flags and context.
 void OpenWindow(sf::Window& window, const sf::VideoMode& mode, const char* title, std::uint32_t style,
                 const sf::ContextSettings& context);
+
+/// \brief Makes the image size.x x size.y pixels, all of one colour.
+void ResizeImage(sf::Image& image, sf::Vector2u size, sf::Color colour = sf::Color::Black);
+
+/// \brief The colour of the image's pixel at the given place.
+sf::Color PixelAt(const sf::Image& image, sf::Vector2u place);
+
+/// \brief Paints the image's pixel at the given place.
+void SetPixelAt(sf::Image& image, sf::Vector2u place, sf::Color colour);
+
+/// \brief Makes the texture size.x x size.y pixels, their content undefined; false when it cannot.
+bool ResizeTexture(sf::Texture& texture, sf::Vector2u size);
+
+/// \brief Opens a sound file to write one channel of samples into; false when it cannot.
+bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate);
 
 #endif

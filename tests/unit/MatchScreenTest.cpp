@@ -22,7 +22,7 @@ const sf::Color BallColour(255, 0, 0);
 sf::Texture FlatPicture(unsigned width, unsigned height, sf::Color colour)
 {
     sf::Image image;
-    image.create(width, height, colour);
+    ResizeImage(image, {width, height}, colour);
     sf::Texture picture;
     EXPECT_TRUE(picture.loadFromImage(image));
     return picture;
@@ -69,8 +69,8 @@ TEST_F(MatchScreenTest, StartsWithEverythingInPlaceAndTheBeginSoundOverTheMusic)
         EXPECT_EQ(match.GetRightPaddle().GetSpeed(), 0);
         EXPECT_FLOAT_EQ(match.GetRightPaddle().GetHeight(), 50.f);
         EXPECT_FLOAT_EQ(match.GetBall().GetWidth(), 10.f);
-        EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Playing);
-        EXPECT_EQ(match.GetEffectStatus(), sf::SoundSource::Playing);
+        EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Status::Playing);
+        EXPECT_EQ(match.GetEffectStatus(), sf::SoundSource::Status::Playing);
     }
 }
 
@@ -118,9 +118,9 @@ TEST_F(MatchScreenTest, EscapeStopsTheMusicAndEndsTheMatchOtherEventsDoNot)
     MatchScreen match(images.data(), true);
     EXPECT_FALSE(match.React(OtherEvent(sf::Keyboard::Key::Escape)));
     EXPECT_FALSE(match.React(Release(sf::Keyboard::Key::Escape)));
-    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Status::Playing);
     EXPECT_TRUE(match.React(Press(sf::Keyboard::Key::Escape)));
-    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST_F(MatchScreenTest, FirstMatchOfTheRunFliesStraightRightAndHeldKeysMoveThePaddle)
@@ -165,10 +165,10 @@ TEST_F(MatchScreenTest, BallIsDrawnOverThePaddleItOverlaps)
     match.Draw(window);
 
     sf::Texture frame;
-    ASSERT_TRUE(frame.create(window.getSize().x, window.getSize().y));
+    ASSERT_TRUE(ResizeTexture(frame, window.getSize()));
     frame.update(window);
     const sf::Image pixels = frame.copyToImage();
-    EXPECT_EQ(pixels.getPixel(622, 245), BallColour) << "the ball beside the paddle";
-    EXPECT_EQ(pixels.getPixel(627, 245), BallColour) << "the ball over the paddle";
-    EXPECT_EQ(pixels.getPixel(632, 245), PaddleColour) << "the paddle beside the ball";
+    EXPECT_EQ(PixelAt(pixels, {622, 245}), BallColour) << "the ball beside the paddle";
+    EXPECT_EQ(PixelAt(pixels, {627, 245}), BallColour) << "the ball over the paddle";
+    EXPECT_EQ(PixelAt(pixels, {632, 245}), PaddleColour) << "the paddle beside the ball";
 }

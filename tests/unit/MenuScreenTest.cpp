@@ -31,7 +31,7 @@ TEST(MenuScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
         for (sf::Keyboard::Key key : c.keys)
             EXPECT_FALSE(menu.React(Press(key), choice));
         EXPECT_EQ(menu.GetCursor(), c.cursor) << c.keys.size() << " keys";
-        EXPECT_EQ(menu.GetEffectStatus() == sf::SoundSource::Playing, c.click) << c.keys.size() << " keys";
+        EXPECT_EQ(menu.GetEffectStatus() == sf::SoundSource::Status::Playing, c.click) << c.keys.size() << " keys";
         EXPECT_EQ(choice, 0);
     }
 }
@@ -47,7 +47,7 @@ TEST(MenuScreen, ReleasesAndOtherEventsDoNothing)
         EXPECT_FALSE(menu.React(Release(key), choice));
     }
     EXPECT_EQ(menu.GetCursor(), 1);
-    EXPECT_EQ(menu.GetEffectStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(menu.GetEffectStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST(MenuScreen, ReturnStopsTheMusicAndHandsOverTheHighlightedButton)
@@ -56,12 +56,12 @@ TEST(MenuScreen, ReturnStopsTheMusicAndHandsOverTheHighlightedButton)
     for (int downs = 0; downs < 4; ++downs)
     {
         MenuScreen menu(images.data());
-        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Playing);
+        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Status::Playing);
         std::int8_t choice = 0;
         for (int i = 0; i < downs; ++i)
             menu.React(Press(sf::Keyboard::Key::Down), choice);
         EXPECT_TRUE(menu.React(Press(sf::Keyboard::Key::Enter), choice));
         EXPECT_EQ(choice, downs + 1);
-        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Stopped);
+        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Status::Stopped);
     }
 }

@@ -41,7 +41,7 @@ Keys Joined(Keys first, const Keys& second)
 
 bool IsClicking(const OptionsScreen& screen)
 {
-    return screen.GetEffectStatus() == sf::SoundSource::Playing;
+    return screen.GetEffectStatus() == sf::SoundSource::Status::Playing;
 }
 
 // Waits until every screen's click has died away, so that a further click can be told apart.
@@ -93,7 +93,7 @@ void CheckSettingCases(const std::vector<SettingCase>& cases)
         // The volumes reach the screen's own music and click, and the music never plays.
         EXPECT_FLOAT_EQ(screen.GetMusicVolume(), static_cast<float>(c.musicVolume)) << c.name;
         EXPECT_FLOAT_EQ(screen.GetEffectVolume(), static_cast<float>(c.soundVolume)) << c.name;
-        EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped) << c.name;
+        EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Stopped) << c.name;
     }
 }
 
@@ -127,7 +127,7 @@ TEST(OptionsScreen, FreshScreenHighlightsControlsWithFullBarsAndLowAntialiasing)
     EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 4);
     EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 4);
     EXPECT_FALSE(IsClicking(options));
-    EXPECT_EQ(options.GetMusicStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(options.GetMusicStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST(OptionsScreen, VolumesStepBy4WithinTheirRangeAndClickOnlyOnAChange)

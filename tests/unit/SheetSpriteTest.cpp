@@ -1,4 +1,5 @@
 #include "Box.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "framework/Truncate.hpp"
 
@@ -14,7 +15,7 @@ namespace
 sf::Texture MakeTexture(unsigned width, unsigned height)
 {
     sf::Texture texture;
-    EXPECT_TRUE(texture.create(width, height));
+    EXPECT_TRUE(ResizeTexture(texture, {width, height}));
     return texture;
 }
 
