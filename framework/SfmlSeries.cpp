@@ -9,6 +9,11 @@
 
 #if SFML_VERSION_MAJOR >= 3
 
+sf::Vector2i RectPosition(const sf::IntRect& rect)
+{
+    return rect.position;
+}
+
 sf::Vector2i RectSize(const sf::IntRect& rect)
 {
     return rect.size;
@@ -67,6 +72,11 @@ bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsig
 }
 
 #else
+
+sf::Vector2i RectPosition(const sf::IntRect& rect)
+{
+    return {rect.left, rect.top};
+}
 
 sf::Vector2i RectSize(const sf::IntRect& rect)
 {

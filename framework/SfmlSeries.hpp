@@ -40,6 +40,9 @@ struct WindowEvent
     sf::Keyboard::Key key = sf::Keyboard::Key::Unknown;
 };
 
+/// \brief The top left corner of a rectangle.
+sf::Vector2i RectPosition(const sf::IntRect& rect);
+
 /// \brief The width and height of a rectangle.
 sf::Vector2i RectSize(const sf::IntRect& rect);
 
