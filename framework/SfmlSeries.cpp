@@ -2,7 +2,10 @@
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Config.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Window.hpp>
@@ -15,6 +18,16 @@ sf::Vector2i RectPosition(const sf::IntRect& rect)
 }
 
 sf::Vector2i RectSize(const sf::IntRect& rect)
+{
+    return rect.size;
+}
+
+sf::Vector2f RectPosition(const sf::FloatRect& rect)
+{
+    return rect.position;
+}
+
+sf::Vector2f RectSize(const sf::FloatRect& rect)
 {
     return rect.size;
 }
@@ -71,6 +84,21 @@ bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsig
     return file.openFromFile(path, sampleRate, 1, {sf::SoundChannel::Mono});
 }
 
+bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size)
+{
+    return texture.resize(size);
+}
+
+bool OpenFont(sf::Font& font, const std::string& path)
+{
+    return font.openFromFile(path);
+}
+
+sf::Text MakeText(const sf::Font& font, const sf::String& line, unsigned pixelSize)
+{
+    return sf::Text(font, line, pixelSize);
+}
+
 #else
 
 sf::Vector2i RectPosition(const sf::IntRect& rect)
@@ -79,6 +107,16 @@ sf::Vector2i RectPosition(const sf::IntRect& rect)
 }
 
 sf::Vector2i RectSize(const sf::IntRect& rect)
+{
+    return {rect.width, rect.height};
+}
+
+sf::Vector2f RectPosition(const sf::FloatRect& rect)
+{
+    return {rect.left, rect.top};
+}
+
+sf::Vector2f RectSize(const sf::FloatRect& rect)
 {
     return {rect.width, rect.height};
 }
@@ -137,6 +175,21 @@ bool ResizeTexture(sf::Texture& texture, sf::Vector2u size)
 bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate)
 {
     return file.openFromFile(path, sampleRate, 1);
+}
+
+bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size)
+{
+    return texture.create(size.x, size.y);
+}
+
+bool OpenFont(sf::Font& font, const std::string& path)
+{
+    return font.loadFromFile(path);
+}
+
+sf::Text MakeText(const sf::Font& font, const sf::String& line, unsigned pixelSize)
+{
+    return sf::Text(line, font, pixelSize);
 }
 
 #endif

@@ -11,13 +11,18 @@
 #include <optional>
 #include <string>
 
-// The game builds on SFML 2.5 and later 2.x and on SFML 3, which changed how a window delivers its
-// events and how one is opened. What differs between the two series is settled here, and only here.
+// The game, its tests and its asset maker build on SFML 2.5 and later 2.x and on SFML 3, which
+// changed how a window delivers its events and how windows, pictures, texts and sound files are made
+// and rectangles read. What differs between the two series is settled here, and only here.
 
 namespace sf
 {
+class Font;
 class Image;
 class OutputSoundFile;
+class RenderTexture;
+class String;
+class Text;
 class Texture;
 class Window;
 struct ContextSettings;
@@ -46,6 +51,12 @@ sf::Vector2i RectPosition(const sf::IntRect& rect);
 /// \brief The width and height of a rectangle.
 sf::Vector2i RectSize(const sf::IntRect& rect);
 
+/// \brief The top left corner of a rectangle.
+sf::Vector2f RectPosition(const sf::FloatRect& rect);
+
+/// \brief The width and height of a rectangle.
+sf::Vector2f RectSize(const sf::FloatRect& rect);
+
 /// \brief Takes at most one pending event from the window; nothing when none is waiting.
 std::optional<WindowEvent> PollWindowEvent(sf::Window& window);
 
@@ -70,5 +81,14 @@ bool ResizeTexture(sf::Texture& texture, sf::Vector2u size);
 
 /// \brief Opens a sound file to write one channel of samples into; false when it cannot.
 bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate);
+
+/// \brief Makes the render texture size.x x size.y pixels; false when it cannot.
+bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size);
+
+/// \brief Opens a font file; false when it cannot.
+bool OpenFont(sf::Font& font, const std::string& path);
+
+/// \brief A line of text in the font at the given character size in pixels.
+sf::Text MakeText(const sf::Font& font, const sf::String& line, unsigned pixelSize);
 
 #endif
