@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
@@ -82,6 +83,11 @@ bool ResizeTexture(sf::Texture& texture, sf::Vector2u size)
 bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate)
 {
     return file.openFromFile(path, sampleRate, 1, {sf::SoundChannel::Mono});
+}
+
+const sf::Texture* SpritePicture(const sf::Sprite& sprite)
+{
+    return &sprite.getTexture();
 }
 
 bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size)
@@ -175,6 +181,11 @@ bool ResizeTexture(sf::Texture& texture, sf::Vector2u size)
 bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate)
 {
     return file.openFromFile(path, sampleRate, 1);
+}
+
+const sf::Texture* SpritePicture(const sf::Sprite& sprite)
+{
+    return sprite.getTexture();
 }
 
 bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size)

@@ -19,6 +19,7 @@ namespace sf
 {
 class Font;
 class Image;
+class Sprite;
 class OutputSoundFile;
 class RenderTexture;
 class String;
@@ -81,6 +82,9 @@ bool ResizeTexture(sf::Texture& texture, sf::Vector2u size);
 
 /// \brief Opens a sound file to write one channel of samples into; false when it cannot.
 bool OpenMonoSoundFile(sf::OutputSoundFile& file, const std::string& path, unsigned sampleRate);
+
+/// \brief The picture that a sprite shows; null for an SFML 2 sprite that was never given one.
+const sf::Texture* SpritePicture(const sf::Sprite& sprite);
 
 /// \brief Makes the render texture size.x x size.y pixels; false when it cannot.
 bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size);
