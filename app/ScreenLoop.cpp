@@ -30,16 +30,16 @@ ScreenType& BuildScreen(Arguments... arguments)
 
 // A menu-like screen's frames: one event, then one drawn frame, until it hands back a choice.
 template <typename ScreenType>
-void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, std::int8_t& screenChoice)
+void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, WindowEvent& event, std::int8_t& screenChoice)
 {
-    while (!screen.HandleEvent(window, screenChoice))
+    while (!screen.HandleEvent(window, event, screenChoice))
         screen.Draw(window);
 }
 
 // The match's frames: one event, one step of play and one drawn frame, until Escape.
-void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window)
+void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window, WindowEvent& event)
 {
-    while (!match.HandleEvent(window))
+    while (!match.HandleEvent(window, event))
     {
         match.Update();
         match.Draw(window);
@@ -63,7 +63,8 @@ ScreenKind ChooseScreen(std::int8_t& screenChoice)
     return ScreenKind::Menu;
 }
 
-void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice)
+void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice,
+                   WindowEvent& event)
 {
     // SFML closes its audio device when the last sound object goes and opens it anew for the next
     // one, which would add tens of milliseconds to every screen change: the audio library waits for
@@ -78,14 +79,15 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
         switch (kind)
         {
         case ScreenKind::Menu:
-            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, screenChoice);
+            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
             break;
         case ScreenKind::OnePlayerMatch:
         case ScreenKind::TwoPlayerMatch:
-            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), kind == ScreenKind::TwoPlayerMatch), window);
+            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), kind == ScreenKind::TwoPlayerMatch), window,
+                           event);
             break;
         case ScreenKind::Options:
-            RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, screenChoice);
+            RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, event, screenChoice);
             break;
         }
         currentScreen.reset();

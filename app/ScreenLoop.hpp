@@ -3,6 +3,7 @@
 
 #include "app/ImageTable.hpp"
 #include "framework/ScreenKind.hpp"
+#include "framework/SfmlSeries.hpp"
 
 #include <cstdint>
 
@@ -15,6 +16,7 @@ class RenderWindow;
 ScreenKind ChooseScreen(std::int8_t& screenChoice);
 
 /// \brief Builds one screen after another, as the screen choice asks, for the rest of the process.
-[[noreturn]] void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice);
+[[noreturn]] void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice,
+                                WindowEvent& event);
 
 #endif

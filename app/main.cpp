@@ -25,6 +25,7 @@ int main()
     sf::RenderWindow window;
     OpenGameWindow(window);
     std::int8_t screenChoice = 0;
+    WindowEvent event{};
     audioOutput.Apply();
-    RunScreenLoop(window, imageTable, screenChoice);
+    RunScreenLoop(window, imageTable, screenChoice, event);
 }

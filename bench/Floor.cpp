@@ -58,11 +58,12 @@ int main(int argc, char* argv[])
     sound.Play(Layout::Menu());
     for (;;)
     {
-        if (const std::optional<WindowEvent> event = PollWindowEvent(window))
+        WindowEvent event;
+        if (PollWindowEvent(window, event))
         {
-            if (event->kind == WindowEvent::Kind::Closed)
+            if (event.kind == WindowEvent::Kind::Closed)
                 return 0;
-            if (event->kind == WindowEvent::Kind::KeyPressed && event->key == sf::Keyboard::Key::Enter)
+            if (event.kind == WindowEvent::Kind::KeyPressed && event.key == sf::Keyboard::Key::Enter)
             {
                 sprites = next->MakeSprites(imageTable);
                 sound.Play(*next);

@@ -11,6 +11,8 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Window.hpp>
 
+#include <optional>
+
 #if SFML_VERSION_MAJOR >= 3
 
 sf::Vector2i RectPosition(const sf::IntRect& rect)
@@ -34,18 +36,20 @@ sf::Vector2f RectSize(const sf::FloatRect& rect)
 }
 
 // SFML 3 hands out each event as a variant, and only while one is pending.
-std::optional<WindowEvent> PollWindowEvent(sf::Window& window)
+bool PollWindowEvent(sf::Window& window, WindowEvent& event)
 {
-    const std::optional<sf::Event> event = window.pollEvent();
-    if (!event)
-        return std::nullopt;
-    if (event->is<sf::Event::Closed>())
-        return WindowEvent{WindowEvent::Kind::Closed, sf::Keyboard::Key::Unknown};
-    if (const auto* pressed = event->getIf<sf::Event::KeyPressed>())
-        return WindowEvent{WindowEvent::Kind::KeyPressed, pressed->code};
-    if (const auto* released = event->getIf<sf::Event::KeyReleased>())
-        return WindowEvent{WindowEvent::Kind::KeyReleased, released->code};
-    return WindowEvent{};
+    const std::optional<sf::Event> polled = window.pollEvent();
+    if (!polled)
+        return false;
+    if (polled->is<sf::Event::Closed>())
+        event = WindowEvent{WindowEvent::Kind::Closed, sf::Keyboard::Key::Unknown};
+    else if (const auto* pressed = polled->getIf<sf::Event::KeyPressed>())
+        event = WindowEvent{WindowEvent::Kind::KeyPressed, pressed->code};
+    else if (const auto* released = polled->getIf<sf::Event::KeyReleased>())
+        event = WindowEvent{WindowEvent::Kind::KeyReleased, released->code};
+    else
+        event = WindowEvent{};
+    return true;
 }
 
 sf::VideoMode MakeVideoMode(unsigned width, unsigned height, unsigned bitsPerPixel)
@@ -129,22 +133,27 @@ sf::Vector2f RectSize(const sf::FloatRect& rect)
 
 // SFML 2 fills a union, whose key code means something only for a key event: typed text shares
 // its storage.
-std::optional<WindowEvent> PollWindowEvent(sf::Window& window)
+bool PollWindowEvent(sf::Window& window, WindowEvent& event)
 {
-    sf::Event event{};
-    if (!window.pollEvent(event))
-        return std::nullopt;
-    switch (event.type)
+    sf::Event polled{};
+    if (!window.pollEvent(polled))
+        return false;
+    switch (polled.type)
     {
     case sf::Event::Closed:
-        return WindowEvent{WindowEvent::Kind::Closed, sf::Keyboard::Key::Unknown};
+        event = WindowEvent{WindowEvent::Kind::Closed, sf::Keyboard::Key::Unknown};
+        break;
     case sf::Event::KeyPressed:
-        return WindowEvent{WindowEvent::Kind::KeyPressed, event.key.code};
+        event = WindowEvent{WindowEvent::Kind::KeyPressed, polled.key.code};
+        break;
     case sf::Event::KeyReleased:
-        return WindowEvent{WindowEvent::Kind::KeyReleased, event.key.code};
+        event = WindowEvent{WindowEvent::Kind::KeyReleased, polled.key.code};
+        break;
     default:
-        return WindowEvent{};
+        event = WindowEvent{};
+        break;
     }
+    return true;
 }
 
 sf::VideoMode MakeVideoMode(unsigned width, unsigned height, unsigned bitsPerPixel)

@@ -8,7 +8,6 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 // The game, its tests and its asset maker build on SFML 2.5 and later 2.x and on SFML 3, which
@@ -58,8 +57,8 @@ sf::Vector2f RectPosition(const sf::FloatRect& rect);
 /// \brief The width and height of a rectangle.
 sf::Vector2f RectSize(const sf::FloatRect& rect);
 
-/// \brief Takes at most one pending event from the window; nothing when none is waiting.
-std::optional<WindowEvent> PollWindowEvent(sf::Window& window);
+/// \brief Takes at most one pending event from the window into event; false when none is waiting.
+bool PollWindowEvent(sf::Window& window, WindowEvent& event);
 
 /// \brief A video mode of width x height pixels at the given bits per pixel.
 sf::VideoMode MakeVideoMode(unsigned width, unsigned height, unsigned bitsPerPixel = 32);

@@ -36,10 +36,9 @@ MatchScreen::MatchScreen(const sf::Texture* imageTable, bool twoPlayers)
     PlayEffect();
 }
 
-bool MatchScreen::HandleEvent(sf::RenderWindow& window)
+bool MatchScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event)
 {
-    const std::optional<WindowEvent> event = PollWindowEvent(window);
-    return event && React(*event);
+    return PollWindowEvent(window, event) && React(event);
 }
 
 bool MatchScreen::React(const WindowEvent& event)

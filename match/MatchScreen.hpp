@@ -24,7 +24,7 @@ public:
     MatchScreen(const sf::Texture* imageTable, bool twoPlayers);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the match is to start again.
-    bool HandleEvent(sf::RenderWindow& window);
+    bool HandleEvent(sf::RenderWindow& window, WindowEvent event);
 
     /// \brief Reacts to one event: keys set the paddles' speeds, Escape stops the music and returns true,
     /// closing the window ends the game.

@@ -38,10 +38,9 @@ MenuScreen::MenuScreen(const sf::Texture* imageTable)
     }
 }
 
-bool MenuScreen::HandleEvent(sf::RenderWindow& window, std::int8_t& screenChoice)
+bool MenuScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice)
 {
-    const std::optional<WindowEvent> event = PollWindowEvent(window);
-    return event && React(*event, screenChoice);
+    return PollWindowEvent(window, event) && React(event, screenChoice);
 }
 
 bool MenuScreen::React(const WindowEvent& event, std::int8_t& screenChoice)

@@ -21,7 +21,7 @@ public:
     explicit MenuScreen(const sf::Texture* imageTable);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the menu is finished.
-    bool HandleEvent(sf::RenderWindow& window, std::int8_t& screenChoice);
+    bool HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice);
 
     /// \brief Reacts to one event; on Return writes the highlighted button to screenChoice and returns true.
     bool React(const WindowEvent& event, std::int8_t& screenChoice);

@@ -45,10 +45,9 @@ OptionsScreen::OptionsScreen(const sf::Texture* imageTable)
     }
 }
 
-bool OptionsScreen::HandleEvent(sf::RenderWindow& window, std::int8_t& screenChoice)
+bool OptionsScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice)
 {
-    const std::optional<WindowEvent> event = PollWindowEvent(window);
-    return event && React(*event, screenChoice);
+    return PollWindowEvent(window, event) && React(event, screenChoice);
 }
 
 bool OptionsScreen::React(const WindowEvent& event, std::int8_t& screenChoice)

@@ -50,7 +50,7 @@ public:
     explicit OptionsScreen(const sf::Texture* imageTable);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the screen is finished.
-    bool HandleEvent(sf::RenderWindow& window, std::int8_t& screenChoice);
+    bool HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice);
 
     /// \brief Reacts to one event; on Return writes the highlighted row to screenChoice and returns true.
     bool React(const WindowEvent& event, std::int8_t& screenChoice);
