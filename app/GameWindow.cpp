@@ -1,19 +1,33 @@
 #include "app/GameWindow.hpp"
 
+#include "framework/SfmlSeries.hpp"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
 namespace
 {
 // Every screen draws in these pixels, 640 x 480, and the backgrounds cover them exactly.
-const sf::VideoMode Mode(640, 480, 32);
+constexpr unsigned Width = 640;
+constexpr unsigned Height = 480;
+constexpr unsigned BitsPerPixel = 32;
 const char* const Title = "Tavorin";
-const sf::ContextSettings Context(24, 8, 0);
 // Every move of the match is counted in frames, so the frame rate is also the game's speed.
 constexpr unsigned FrameRate = 60;
+
+// Set field by field, as SFML 2 builds the settings with a constructor and SFML 3 as an aggregate;
+// anti-aliasing stays at its default, none.
+sf::ContextSettings Context()
+{
+    sf::ContextSettings context;
+    context.depthBits = 24;
+    context.stencilBits = 8;
+    return context;
+}
 }
 
 void OpenGameWindow(sf::RenderWindow& window)
 {
-    window.create(Mode, Title, sf::Style::Resize | sf::Style::Close, Context);
+    OpenWindow(window, MakeVideoMode(Width, Height, BitsPerPixel), Title, sf::Style::Resize | sf::Style::Close,
+               Context());
     window.setFramerateLimit(FrameRate);
 }

@@ -6,7 +6,6 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Window/Event.hpp>
 
 #include <memory>
 
@@ -31,14 +30,14 @@ ScreenType& BuildScreen(Arguments... arguments)
 
 // A menu-like screen's frames: one event, then one drawn frame, until it hands back a choice.
 template <typename ScreenType>
-void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, sf::Event& event, std::int8_t& screenChoice)
+void RunMenuFrames(ScreenType& screen, sf::RenderWindow& window, WindowEvent& event, std::int8_t& screenChoice)
 {
     while (!screen.HandleEvent(window, event, screenChoice))
         screen.Draw(window);
 }
 
 // The match's frames: one event, one step of play and one drawn frame, until Escape.
-void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window, sf::Event& event)
+void RunMatchFrames(MatchScreen& match, sf::RenderWindow& window, WindowEvent& event)
 {
     while (!match.HandleEvent(window, event))
     {
@@ -64,7 +63,8 @@ ScreenKind ChooseScreen(std::int8_t& screenChoice)
     return ScreenKind::Menu;
 }
 
-void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice, sf::Event& event)
+void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice,
+                   WindowEvent& event)
 {
     // SFML closes its audio device when the last sound object goes and opens it anew for the next
     // one, which would add tens of milliseconds to every screen change: the audio library waits for

@@ -3,12 +3,12 @@
 
 #include "app/ImageTable.hpp"
 #include "framework/ScreenKind.hpp"
+#include "framework/SfmlSeries.hpp"
 
 #include <cstdint>
 
 namespace sf
 {
-class Event;
 class RenderWindow;
 }
 
@@ -17,6 +17,6 @@ ScreenKind ChooseScreen(std::int8_t& screenChoice);
 
 /// \brief Builds one screen after another, as the screen choice asks, for the rest of the process.
 [[noreturn]] void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::int8_t& screenChoice,
-                                sf::Event& event);
+                                WindowEvent& event);
 
 #endif

@@ -5,7 +5,6 @@
 #include "app/ScreenLoop.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Window/Event.hpp>
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +25,7 @@ int main()
     sf::RenderWindow window;
     OpenGameWindow(window);
     std::int8_t screenChoice = 0;
-    sf::Event event{};
+    WindowEvent event{};
     audioOutput.Apply();
     RunScreenLoop(window, imageTable, screenChoice, event);
 }

@@ -11,12 +11,12 @@
 #include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
 #include "bench/Layout.hpp"
+#include "framework/SfmlSeries.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Window/Event.hpp>
 
 namespace
 {
@@ -26,14 +26,15 @@ struct ScreenSound
 {
     sf::Music music;
     sf::SoundBuffer effectBuffer;
-    sf::Sound effect;
+    sf::Sound effect{effectBuffer};
 
     void Play(const Layout& layout)
     {
         music.stop();
         if (layout.musicFile != nullptr && music.openFromFile(AssetPath(layout.musicFile)))
             music.play();
-        effectBuffer.loadFromFile(AssetPath(layout.effectFile));
+        // As in the game, an effect that cannot be read stays silent.
+        static_cast<void>(effectBuffer.loadFromFile(AssetPath(layout.effectFile)));
         effect.setBuffer(effectBuffer);
         if (layout.playsEffectAtStart)
             effect.play();
@@ -49,21 +50,23 @@ int main(int argc, char* argv[])
     sf::RenderWindow window;
     OpenGameWindow(window);
 
-    const Layout& next = argc > 1 ? Layout::Named(argv[1]) : Layout::Menu();
+    // A pointer: newer GCCs take a reference that Named returns for one into the temporary name it
+    // is given (-Wdangling-reference), while the layouts it returns are static.
+    const Layout* const next = argc > 1 ? &Layout::Named(argv[1]) : &Layout::Menu();
     std::vector<sf::Sprite> sprites = Layout::Menu().MakeSprites(imageTable);
     ScreenSound sound;
     sound.Play(Layout::Menu());
     for (;;)
     {
-        sf::Event event{};
-        if (window.pollEvent(event))
+        WindowEvent event;
+        if (PollWindowEvent(window, event))
         {
-            if (event.type == sf::Event::Closed)
+            if (event.kind == WindowEvent::Kind::Closed)
                 return 0;
-            if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Return)
+            if (event.kind == WindowEvent::Kind::KeyPressed && event.key == sf::Keyboard::Key::Enter)
             {
-                sprites = next.MakeSprites(imageTable);
-                sound.Play(next);
+                sprites = next->MakeSprites(imageTable);
+                sound.Play(*next);
             }
         }
         for (const sf::Sprite& sprite : sprites)

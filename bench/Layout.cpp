@@ -64,7 +64,8 @@ std::vector<sf::Sprite> Layout::MakeSprites(const ImageTable& imageTable) const
     {
         const sf::Texture& picture = imageTable[cell.slot];
         const int width = static_cast<int>(picture.getSize().x) / cell.columns;
-        sf::Sprite sprite(picture, sf::IntRect(cell.column * width, 0, width, static_cast<int>(picture.getSize().y)));
+        sf::Sprite sprite(picture,
+                          sf::IntRect({cell.column * width, 0}, {width, static_cast<int>(picture.getSize().y)}));
         sprite.setPosition(cell.position);
         sprites.push_back(sprite);
     }

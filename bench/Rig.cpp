@@ -1,6 +1,7 @@
 #include "bench/Rig.hpp"
 
 #include "bench/Layout.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/process/ChildProcess.hpp"
 #include "testsupport/process/ProcessResources.hpp"
@@ -162,7 +163,7 @@ std::vector<ExpectedPixel> Rig::Probes(const Layout& layout) const
     const std::vector<sf::Sprite> sprites = layout.MakeSprites(pictures);
     const sf::FloatRect firstCell = sprites.at(1).getGlobalBounds();
     std::vector<sf::Vector2f> spots(std::begin(BackgroundSpots), std::end(BackgroundSpots));
-    spots.emplace_back(firstCell.left + firstCell.width / 2, firstCell.top + firstCell.height / 2);
+    spots.push_back(RectPosition(firstCell) + RectSize(firstCell) / 2.f);
 
     std::vector<ExpectedPixel> probes;
     for (const sf::Vector2f spot : spots)
@@ -173,11 +174,11 @@ std::vector<ExpectedPixel> Rig::Probes(const Layout& layout) const
         {
             if (!sprite->getGlobalBounds().contains(spot))
                 continue;
-            const auto slot = static_cast<std::size_t>(sprite->getTexture() - pictures.data());
-            const sf::IntRect cell = sprite->getTextureRect();
+            const auto slot = static_cast<std::size_t>(SpritePicture(*sprite) - pictures.data());
+            const sf::Vector2i cell = RectPosition(sprite->getTextureRect());
             const sf::Vector2f texel = spot - sprite->getPosition();
-            const sf::Color colour = images[slot].getPixel(static_cast<unsigned>(cell.left + static_cast<int>(texel.x)),
-                                                           static_cast<unsigned>(cell.top + static_cast<int>(texel.y)));
+            const sf::Color colour = PixelAt(images[slot], {static_cast<unsigned>(cell.x + static_cast<int>(texel.x)),
+                                                            static_cast<unsigned>(cell.y + static_cast<int>(texel.y))});
             if (colour.a == 255)
                 probes.push_back({static_cast<int>(spot.x), static_cast<int>(spot.y), colour});
             if (colour.a != 0)

@@ -30,11 +30,11 @@ std::vector<double> TimeScreenChange(const ImageTable& pictures, int next, int r
         auto menu = std::make_unique<MenuScreen>(pictures.data());
         std::int8_t screenChoice = 0;
         while (menu->GetCursor() != next)
-            menu->React(Press(sf::Keyboard::Down), screenChoice);
+            menu->React(Press(sf::Keyboard::Key::Down), screenChoice);
         std::this_thread::sleep_for(MenuShown);
 
         const auto pressed = std::chrono::steady_clock::now();
-        menu->React(Press(sf::Keyboard::Return), screenChoice);
+        menu->React(Press(sf::Keyboard::Key::Enter), screenChoice);
         menu.reset();
         std::unique_ptr<OptionsScreen> options;
         std::unique_ptr<MatchScreen> match;

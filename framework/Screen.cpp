@@ -23,20 +23,18 @@ Screen::Screen(const sf::Texture& background, const std::string& musicPath) : Sc
 {
     // The music is played once through and never looped; a file that cannot be opened leaves it silent.
     if (MayOpenSoundFile(musicPath))
-        music.openFromFile(musicPath);
+        static_cast<void>(music.openFromFile(musicPath));
     music.play();
 }
 
-Screen::Screen(const sf::Texture& background)
+Screen::Screen(const sf::Texture& background) : sf::Sprite(background), effect(effectBuffer)
 {
-    // A sprite without a picture takes the whole picture as its rectangle.
-    setTexture(background);
 }
 
 void Screen::LoadEffect(const std::string& path)
 {
     if (MayOpenSoundFile(path))
-        effectBuffer.loadFromFile(path);
+        static_cast<void>(effectBuffer.loadFromFile(path));  // an effect that cannot be read stays silent
 }
 
 void Screen::SetEffectVolume(std::uint8_t volume)

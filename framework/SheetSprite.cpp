@@ -1,6 +1,7 @@
 #include "framework/SheetSprite.hpp"
 
 #include "framework/AssetFileCheck.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "framework/Truncate.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -11,10 +12,18 @@
 namespace
 {
 // Until it gets a picture, an element measures one pixel square.
-const sf::IntRect InitialRect(0, 0, 1, 1);
+const sf::IntRect InitialRect({0, 0}, {1, 1});
+
+// An SFML 3 sprite always holds a picture, so an element that has none yet holds this empty one;
+// whether it has been given its own is told by its picture pointer, not by the sprite.
+const sf::Texture& NoPicture()
+{
+    static const sf::Texture none;
+    return none;
+}
 }
 
-SheetSprite::SheetSprite()
+SheetSprite::SheetSprite() : sf::Sprite(NoPicture()), ownSound(ownBuffer)
 {
     setTextureRect(InitialRect);
 }
@@ -26,7 +35,7 @@ void SheetSprite::Init(const sf::Texture* image, bool menuItem, sf::Vector2f pos
     setPosition(position);
     isMenuItem = menuItem;
     if (!soundPath.empty() && MayOpenSoundFile(soundPath))
-        ownBuffer.loadFromFile(soundPath);
+        static_cast<void>(ownBuffer.loadFromFile(soundPath));  // a sound that cannot be read stays silent
 }
 
 void SheetSprite::SetGrid(std::int8_t gridRows, std::int8_t gridColumns)
@@ -98,33 +107,33 @@ float SheetSprite::GetY() const
 
 float SheetSprite::GetWidth() const
 {
-    return static_cast<float>(getTextureRect().width) * getScale().x;
+    return static_cast<float>(RectSize(getTextureRect()).x) * getScale().x;
 }
 
 float SheetSprite::GetHeight() const
 {
-    return static_cast<float>(getTextureRect().height) * getScale().y;
+    return static_cast<float>(RectSize(getTextureRect()).y) * getScale().y;
 }
 
 void SheetSprite::SetX(float x)
 {
-    setPosition(x, GetY());
+    setPosition({x, GetY()});
 }
 
 void SheetSprite::SetY(float y)
 {
-    setPosition(GetX(), y);
+    setPosition({GetX(), y});
 }
 
 void SheetSprite::SetXY(float x, float y)
 {
-    setPosition(x, y);
+    setPosition({x, y});
 }
 
 void SheetSprite::SetScaleXY(float scaleX, float scaleY)
 {
     const sf::Vector2f scale = getScale();
-    setScale(scaleX > 0.f ? scaleX : scale.x, scaleY > 0.f ? scaleY : scale.y);
+    setScale({scaleX > 0.f ? scaleX : scale.x, scaleY > 0.f ? scaleY : scale.y});
 }
 
 void SheetSprite::PlaceAndScale(float x, float y, float scaleX, float scaleY)
@@ -135,13 +144,19 @@ void SheetSprite::PlaceAndScale(float x, float y, float scaleX, float scaleY)
 
 void SheetSprite::ChangeImage(const sf::Texture& image)
 {
-    const bool hadImage = getTexture() != nullptr;
+    const bool hadImage = picture != nullptr;
+    picture = &image;
     setTexture(image);
     // Only a first picture that has pixels sets the rectangle: an empty picture leaves the
     // one-pixel rectangle, which is what the match then measures.
     const sf::Vector2u size = image.getSize();
     if (!hadImage && size.x > 0 && size.y > 0)
-        setTextureRect(sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+        setTextureRect(sf::IntRect({0, 0}, sf::Vector2i(size)));
+}
+
+const sf::Texture* SheetSprite::GetImage() const
+{
+    return picture;
 }
 
 bool SheetSprite::IsMenuItem() const
@@ -191,20 +206,18 @@ float SheetSprite::CentreDistanceY(const SheetSprite& other) const
 void SheetSprite::DrawTo(sf::RenderWindow& window) const
 {
     // A picture that could not be loaded shows nothing, not a blank pixel.
-    const sf::Texture* image = getTexture();
-    if (image != nullptr && image->getSize().x > 0 && image->getSize().y > 0)
+    if (picture != nullptr && picture->getSize().x > 0 && picture->getSize().y > 0)
         window.draw(*this);
 }
 
 void SheetSprite::UpdateSubRect()
 {
-    const sf::Texture* image = getTexture();
     // Without a picture or a grid of at least one cell there is no cell to show.
-    if (image == nullptr || rows < 1 || columns < 1)
+    if (picture == nullptr || rows < 1 || columns < 1)
         return;
-    const auto cellWidth = static_cast<int>(image->getSize().x / static_cast<unsigned>(columns));
-    const auto cellHeight = static_cast<int>(image->getSize().y / static_cast<unsigned>(rows));
-    setTextureRect(sf::IntRect(column * cellWidth, row * cellHeight, cellWidth, cellHeight));
+    const auto cellWidth = static_cast<int>(picture->getSize().x / static_cast<unsigned>(columns));
+    const auto cellHeight = static_cast<int>(picture->getSize().y / static_cast<unsigned>(rows));
+    setTextureRect(sf::IntRect({column * cellWidth, row * cellHeight}, {cellWidth, cellHeight}));
 }
 
 float SheetSprite::CentreX() const

@@ -83,6 +83,9 @@ public:
     /// \brief Shows another picture; a first non-empty picture is shown whole.
     void ChangeImage(const sf::Texture& image);
 
+    /// \brief The picture that the element shows; null until it is given one.
+    const sf::Texture* GetImage() const;
+
     // The menu-item flag and the element's own sound belong to the element as the game is designed,
     // but no screen reads the flag or plays the sound (each passes an empty sound path to Init). They
     // are kept so on purpose: neither wire them into a screen nor remove them.
@@ -121,6 +124,7 @@ private:
     float CentreX() const;
     float CentreY() const;
 
+    const sf::Texture* picture = nullptr;
     sf::SoundBuffer ownBuffer;
     sf::Sound ownSound;
     std::int8_t speed = 0;

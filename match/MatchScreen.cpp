@@ -21,7 +21,7 @@ constexpr std::int8_t AtRest = 0;
 // The speed that a paddle key asks for: up for Up and W, down for Down and S.
 std::int8_t KeySpeed(sf::Keyboard::Key key)
 {
-    return key == sf::Keyboard::Up || key == sf::Keyboard::W ? MovingUp : MovingDown;
+    return key == sf::Keyboard::Key::Up || key == sf::Keyboard::Key::W ? MovingUp : MovingDown;
 }
 }
 
@@ -36,31 +36,29 @@ MatchScreen::MatchScreen(const sf::Texture* imageTable, bool twoPlayers)
     PlayEffect();
 }
 
-bool MatchScreen::HandleEvent(sf::RenderWindow& window, sf::Event event)
+bool MatchScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event)
 {
-    if (!window.pollEvent(event))
-        return false;
-    return React(event);
+    return PollWindowEvent(window, event) && React(event);
 }
 
-bool MatchScreen::React(const sf::Event& event)
+bool MatchScreen::React(const WindowEvent& event)
 {
-    if (event.type == sf::Event::Closed)
+    if (event.kind == WindowEvent::Kind::Closed)
         EndGame();
-    if (event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased)
+    if (event.kind != WindowEvent::Kind::KeyPressed && event.kind != WindowEvent::Kind::KeyReleased)
         return false;
-    if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)
+    if (event.kind == WindowEvent::Kind::KeyPressed && event.key == sf::Keyboard::Key::Escape)
     {
         StopMusic();
         return true;
     }
-    SheetSprite* const paddle = SteeredPaddle(event.key.code);
+    SheetSprite* const paddle = SteeredPaddle(event.key);
     if (paddle == nullptr)
         return false;
-    const std::int8_t speed = KeySpeed(event.key.code);
+    const std::int8_t speed = KeySpeed(event.key);
     // A release only stops a paddle that still moves its key's way, so releasing a key that a later
     // press of the other one has overridden leaves the paddle moving.
-    if (event.type == sf::Event::KeyPressed)
+    if (event.kind == WindowEvent::Kind::KeyPressed)
         paddle->SetSpeed(speed);
     else if (paddle->GetSpeed() == speed)
         paddle->SetSpeed(AtRest);
@@ -101,11 +99,11 @@ SheetSprite* MatchScreen::SteeredPaddle(sf::Keyboard::Key key)
 {
     switch (key)
     {
-    case sf::Keyboard::Up:
-    case sf::Keyboard::Down:
+    case sf::Keyboard::Key::Up:
+    case sf::Keyboard::Key::Down:
         return &leftPaddle;
-    case sf::Keyboard::W:
-    case sf::Keyboard::S:
+    case sf::Keyboard::Key::W:
+    case sf::Keyboard::Key::S:
         // The computer owns the right paddle in one-player mode.
         return twoPlayer != 0 ? &rightPaddle : nullptr;
     default:

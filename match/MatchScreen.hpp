@@ -2,9 +2,8 @@
 #define TAVORIN_MATCH_MATCHSCREEN_HPP
 
 #include "framework/Screen.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
-
-#include <SFML/Window/Event.hpp>
 
 #include <cstdint>
 
@@ -25,11 +24,11 @@ public:
     MatchScreen(const sf::Texture* imageTable, bool twoPlayers);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the match is to start again.
-    bool HandleEvent(sf::RenderWindow& window, sf::Event event);
+    bool HandleEvent(sf::RenderWindow& window, WindowEvent event);
 
     /// \brief Reacts to one event: keys set the paddles' speeds, Escape stops the music and returns true,
     /// closing the window ends the game.
-    bool React(const sf::Event& event);
+    bool React(const WindowEvent& event);
 
     /// \brief Advances the match by one pass with the run's ball velocity.
     void Update();

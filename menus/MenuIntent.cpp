@@ -1,26 +1,26 @@
 #include "menus/MenuIntent.hpp"
 
-#include <SFML/Window/Event.hpp>
+#include "framework/SfmlSeries.hpp"
 
-MenuIntent ReadMenuIntent(const sf::Event& event)
+MenuIntent ReadMenuIntent(const WindowEvent& event)
 {
-    if (event.type == sf::Event::Closed)
+    if (event.kind == WindowEvent::Kind::Closed)
         return MenuIntent::Quit;
-    if (event.type != sf::Event::KeyPressed)
+    if (event.kind != WindowEvent::Kind::KeyPressed)
         return MenuIntent::None;
-    switch (event.key.code)
+    switch (event.key)
     {
-    case sf::Keyboard::Escape:
+    case sf::Keyboard::Key::Escape:
         return MenuIntent::Quit;
-    case sf::Keyboard::Return:
+    case sf::Keyboard::Key::Enter:
         return MenuIntent::Choose;
-    case sf::Keyboard::Up:
+    case sf::Keyboard::Key::Up:
         return MenuIntent::Up;
-    case sf::Keyboard::Down:
+    case sf::Keyboard::Key::Down:
         return MenuIntent::Down;
-    case sf::Keyboard::Left:
+    case sf::Keyboard::Key::Left:
         return MenuIntent::Left;
-    case sf::Keyboard::Right:
+    case sf::Keyboard::Key::Right:
         return MenuIntent::Right;
     default:
         return MenuIntent::None;

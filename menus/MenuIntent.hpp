@@ -1,10 +1,7 @@
 #ifndef TAVORIN_MENUS_MENUINTENT_HPP
 #define TAVORIN_MENUS_MENUINTENT_HPP
 
-namespace sf
-{
-class Event;
-}
+struct WindowEvent;
 
 /// What a window event asks of a menu screen. Each screen decides what the moves do on it.
 enum class MenuIntent
@@ -20,6 +17,6 @@ enum class MenuIntent
 
 /// \brief The intent of one event: closing the window or pressing Escape quits, pressing Return chooses and
 /// pressing an arrow key moves; every other event, key releases included, asks for nothing.
-MenuIntent ReadMenuIntent(const sf::Event& event);
+MenuIntent ReadMenuIntent(const WindowEvent& event);
 
 #endif

@@ -38,14 +38,12 @@ MenuScreen::MenuScreen(const sf::Texture* imageTable)
     }
 }
 
-bool MenuScreen::HandleEvent(sf::RenderWindow& window, sf::Event event, std::int8_t& screenChoice)
+bool MenuScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice)
 {
-    if (!window.pollEvent(event))
-        return false;
-    return React(event, screenChoice);
+    return PollWindowEvent(window, event) && React(event, screenChoice);
 }
 
-bool MenuScreen::React(const sf::Event& event, std::int8_t& screenChoice)
+bool MenuScreen::React(const WindowEvent& event, std::int8_t& screenChoice)
 {
     return ReactAsMenu(ReadMenuIntent(event), screenChoice);
 }

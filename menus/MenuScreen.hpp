@@ -1,10 +1,9 @@
 #ifndef TAVORIN_MENUS_MENUSCREEN_HPP
 #define TAVORIN_MENUS_MENUSCREEN_HPP
 
+#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "menus/CursorScreen.hpp"
-
-#include <SFML/Window/Event.hpp>
 
 #include <cstdint>
 
@@ -22,10 +21,10 @@ public:
     explicit MenuScreen(const sf::Texture* imageTable);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the menu is finished.
-    bool HandleEvent(sf::RenderWindow& window, sf::Event event, std::int8_t& screenChoice);
+    bool HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice);
 
     /// \brief Reacts to one event; on Return writes the highlighted button to screenChoice and returns true.
-    bool React(const sf::Event& event, std::int8_t& screenChoice);
+    bool React(const WindowEvent& event, std::int8_t& screenChoice);
 
     /// \brief Draws the background and the buttons, the highlighted one in its second look, and shows the frame.
     void Draw(sf::RenderWindow& window);

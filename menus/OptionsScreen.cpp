@@ -45,14 +45,12 @@ OptionsScreen::OptionsScreen(const sf::Texture* imageTable)
     }
 }
 
-bool OptionsScreen::HandleEvent(sf::RenderWindow& window, sf::Event event, std::int8_t& screenChoice)
+bool OptionsScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice)
 {
-    if (!window.pollEvent(event))
-        return false;
-    return React(event, screenChoice);
+    return PollWindowEvent(window, event) && React(event, screenChoice);
 }
 
-bool OptionsScreen::React(const sf::Event& event, std::int8_t& screenChoice)
+bool OptionsScreen::React(const WindowEvent& event, std::int8_t& screenChoice)
 {
     const MenuIntent intent = ReadMenuIntent(event);
     if (intent == MenuIntent::Left)

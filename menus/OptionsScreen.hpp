@@ -2,10 +2,9 @@
 #define TAVORIN_MENUS_OPTIONSSCREEN_HPP
 
 #include "framework/ScreenKind.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "menus/CursorScreen.hpp"
-
-#include <SFML/Window/Event.hpp>
 
 #include <cstdint>
 
@@ -51,10 +50,10 @@ public:
     explicit OptionsScreen(const sf::Texture* imageTable);
 
     /// \brief Takes at most one event from the window and reacts to it; true when the screen is finished.
-    bool HandleEvent(sf::RenderWindow& window, sf::Event event, std::int8_t& screenChoice);
+    bool HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice);
 
     /// \brief Reacts to one event; on Return writes the highlighted row to screenChoice and returns true.
-    bool React(const sf::Event& event, std::int8_t& screenChoice);
+    bool React(const WindowEvent& event, std::int8_t& screenChoice);
 
     /// \brief Draws the background, the rows, the anti-aliasing value and the volume bars, and shows the frame.
     void Draw(sf::RenderWindow& window);

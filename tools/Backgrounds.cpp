@@ -34,7 +34,7 @@ constexpr float RowsLeft = 390.f;
 constexpr float RowsTop = 200.f;
 
 // Horizontal planks with staggered joints, each board with grain of its own.
-void PaintPlanks(Canvas& canvas, const sf::FloatRect& area, float plankHeight, const Timber& timber, std::uint32_t seed,
+void PaintPlanks(Canvas& canvas, const Area& area, float plankHeight, const Timber& timber, std::uint32_t seed,
                  float seamStrength)
 {
     Noise joints(seed);
@@ -46,14 +46,13 @@ void PaintPlanks(Canvas& canvas, const sf::FloatRect& area, float plankHeight, c
         const float top = area.top + plankHeight * static_cast<float>(row);
         const float bottom = std::min(top + plankHeight, area.top + area.height);
         if (row > 0)
-            canvas.Fill(sf::FloatRect(area.left, top - 1.f, area.width, 2.f), 0.f, seam);
+            canvas.Fill(Area{area.left, top - 1.f, area.width, 2.f}, 0.f, seam);
         float left = area.left - 40.f - 120.f * joints.Next();
         while (left < area.left + area.width)
         {
             const float right = left + 260.f + 220.f * joints.Next();
-            const sf::FloatRect plank(std::max(left, area.left), top,
-                                      std::min(right, area.left + area.width) - std::max(left, area.left),
-                                      bottom - top);
+            const Area plank{std::max(left, area.left), top,
+                             std::min(right, area.left + area.width) - std::max(left, area.left), bottom - top};
             const Wood wood(timber, board++);
             const float tone = 0.08f * joints.NextSigned();
             canvas.Fill(plank, RoundedBox(plank, 0.f), [&wood, tone, plank](float x, float y) {
@@ -64,7 +63,7 @@ void PaintPlanks(Canvas& canvas, const sf::FloatRect& area, float plankHeight, c
                 return Shade(wood.At(x, y), tone + rim);
             });
             if (right < area.left + area.width)
-                canvas.Fill(sf::FloatRect(right - 1.f, top, 2.f, bottom - top), 0.f, seam);
+                canvas.Fill(Area{right - 1.f, top, 2.f, bottom - top}, 0.f, seam);
             left = right;
         }
     }
@@ -73,7 +72,7 @@ void PaintPlanks(Canvas& canvas, const sf::FloatRect& area, float plankHeight, c
 // Darkens the corners a little, as a lamp over the middle would.
 void Vignette(Canvas& canvas, float strength)
 {
-    const sf::FloatRect whole(0.f, 0.f, Width, Height);
+    const Area whole{0.f, 0.f, Width, Height};
     canvas.Fill(whole, RoundedBox(whole, 0.f), [strength](float x, float y) {
         const float dx = (x - Width / 2.f) / (Width / 2.f);
         const float dy = (y - Height / 2.f) / (Height / 2.f);
@@ -83,23 +82,23 @@ void Vignette(Canvas& canvas, float strength)
 }
 
 // A board with a soft shadow on the wall beneath it.
-void PaintHangingBoard(Canvas& canvas, const sf::FloatRect& box, float radius, const Wood& wood, float bevel)
+void PaintHangingBoard(Canvas& canvas, const Area& box, float radius, const Wood& wood, float bevel)
 {
-    const sf::FloatRect shadow(box.left + 4.f, box.top + 6.f, box.width, box.height);
+    const Area shadow{box.left + 4.f, box.top + 6.f, box.width, box.height};
     canvas.Fill(Inset(shadow, -5.f), RoundedBox(shadow, radius + 4.f), Shadow);
     PaintBoard(canvas, box, radius, wood, bevel, 3.f);
 }
 
 void PaintTitleSign(Canvas& canvas, const Lettering& title)
 {
-    const sf::FloatRect sign(150.f, 42.f, 340.f, 104.f);
+    const Area sign{150.f, 42.f, 340.f, 104.f};
     const float nails[] = {sign.left + 50.f, sign.left + sign.width - 50.f};
     // Two cords from above, as if the sign hung from the wall.
     for (const float x : nails)
     {
         const float top = x + (x < Width / 2.f ? 18.f : -18.f);
-        canvas.Fill(sf::FloatRect(std::min(x, top) - 2.f, 0.f, 22.f, sign.top + 10.f),
-                    Stroke(top, 0.f, x, sign.top + 8.f, 3.f), Cord);
+        canvas.Fill(Area{std::min(x, top) - 2.f, 0.f, 22.f, sign.top + 10.f}, Stroke(top, 0.f, x, sign.top + 8.f, 3.f),
+                    Cord);
     }
     PaintHangingBoard(canvas, sign, 14.f, Wood(Oak, 7), 6.f);
     for (const float x : nails)
@@ -117,7 +116,7 @@ void PaintPath(Canvas& canvas, sf::Vector2f from, sf::Vector2f to, float firstAl
     {
         const float t = static_cast<float>(dot) / Dots;
         const sf::Vector2f at = from + (to - from) * t;
-        canvas.Fill(sf::FloatRect(at.x - 3.f, at.y - 3.f, 6.f, 6.f), Disc(at.x, at.y, 1.8f),
+        canvas.Fill(Area{at.x - 3.f, at.y - 3.f, 6.f, 6.f}, Disc(at.x, at.y, 1.8f),
                     WithAlpha(Chalk, firstAlpha + (lastAlpha - firstAlpha) * t));
     }
 }
@@ -125,16 +124,16 @@ void PaintPath(Canvas& canvas, sf::Vector2f from, sf::Vector2f to, float firstAl
 // A framed picture of a rally on the left of the menu: two bats, the ball and its path.
 void PaintRally(Canvas& canvas)
 {
-    const sf::FloatRect frame(34.f, RowsTop + 8.f, RowsLeft - 34.f - 40.f, 226.f);
+    const Area frame{34.f, RowsTop + 8.f, RowsLeft - 34.f - 40.f, 226.f};
     PaintHangingBoard(canvas, frame, 10.f, Wood(Walnut, 21), 5.f);
-    const sf::FloatRect field = Inset(frame, 14.f);
+    const Area field = Inset(frame, 14.f);
     for (const float y : {field.top, field.top + field.height - 2.f})
-        canvas.Fill(sf::FloatRect(field.left, y, field.width, 2.f), 0.f, WithAlpha(Chalk, 0.7f));
+        canvas.Fill(Area{field.left, y, field.width, 2.f}, 0.f, WithAlpha(Chalk, 0.7f));
     const float middle = field.left + field.width / 2.f;
     for (float y = field.top + 8.f; y < field.top + field.height - 8.f; y += 16.f)
-        canvas.Fill(sf::FloatRect(middle - 1.f, y, 2.f, 8.f), 1.f, WithAlpha(Chalk, 0.45f));
-    const sf::FloatRect left(field.left + 5.f, field.top + 39.f, 11.f, 48.f);
-    const sf::FloatRect right(field.left + field.width - 16.f, field.top + 103.f, 11.f, 48.f);
+        canvas.Fill(Area{middle - 1.f, y, 2.f, 8.f}, 1.f, WithAlpha(Chalk, 0.45f));
+    const Area left{field.left + 5.f, field.top + 39.f, 11.f, 48.f};
+    const Area right{field.left + field.width - 16.f, field.top + 103.f, 11.f, 48.f};
     PaintBat(canvas, left, 3.5f, 1.f, 22);
     PaintBat(canvas, right, 3.5f, 1.f, 23);
     // The ball's path: off the left bat, down to the bottom line and up to the right bat.
@@ -147,7 +146,7 @@ void PaintRally(Canvas& canvas)
 }
 
 // A rail of dark wood along the top or the bottom of the table, studded with nails.
-void PaintRail(Canvas& canvas, const sf::FloatRect& rail, std::uint32_t seed)
+void PaintRail(Canvas& canvas, const Area& rail, std::uint32_t seed)
 {
     PaintBoard(canvas, rail, 0.f, Wood(Walnut, seed), 5.f);
     for (float x = 40.f; x < Width; x += 140.f)
@@ -158,7 +157,7 @@ void PaintRail(Canvas& canvas, const sf::FloatRect& rail, std::uint32_t seed)
 Canvas MakeMenuBackground(const Lettering& title)
 {
     Canvas menu(WindowWidth, WindowHeight, sf::Color::Black);
-    PaintPlanks(menu, sf::FloatRect(0.f, 0.f, Width, Height), 48.f, Chestnut, 3, 0.8f);
+    PaintPlanks(menu, Area{0.f, 0.f, Width, Height}, 48.f, Chestnut, 3, 0.8f);
     Vignette(menu, 0.5f);
     PaintTitleSign(menu, title);
     PaintRally(menu);
@@ -168,28 +167,27 @@ Canvas MakeMenuBackground(const Lettering& title)
 Canvas MakeMatchBackground()
 {
     Canvas table(WindowWidth, WindowHeight, sf::Color::Black);
-    PaintPlanks(table, sf::FloatRect(0.f, FieldTop, Width, FieldBottom - FieldTop), 45.f, StainedOak, 5, 0.25f);
+    PaintPlanks(table, Area{0.f, FieldTop, Width, FieldBottom - FieldTop}, 45.f, StainedOak, 5, 0.25f);
     Vignette(table, 0.35f);
-    PaintRail(table, sf::FloatRect(0.f, 0.f, Width, FieldTop - LineWidth), 51);
-    PaintRail(table, sf::FloatRect(0.f, FieldBottom + LineWidth, Width, Height - FieldBottom - LineWidth), 52);
+    PaintRail(table, Area{0.f, 0.f, Width, FieldTop - LineWidth}, 51);
+    PaintRail(table, Area{0.f, FieldBottom + LineWidth, Width, Height - FieldBottom - LineWidth}, 52);
     // The lines lie just outside the field: the ball turns as it touches them.
-    table.Fill(sf::FloatRect(0.f, FieldTop - LineWidth, Width, LineWidth), 0.f, Chalk);
-    table.Fill(sf::FloatRect(0.f, FieldBottom, Width, LineWidth), 0.f, Chalk);
+    table.Fill(Area{0.f, FieldTop - LineWidth, Width, LineWidth}, 0.f, Chalk);
+    table.Fill(Area{0.f, FieldBottom, Width, LineWidth}, 0.f, Chalk);
     // The paddles' lanes, a shade darker, each closed by a thin line.
     const float fieldHeight = FieldBottom - FieldTop;
-    table.Fill(sf::FloatRect(0.f, FieldTop, LeftLane, fieldHeight), 0.f, WithAlpha(sf::Color::Black, 0.18f));
-    table.Fill(sf::FloatRect(RightLane, FieldTop, Width - RightLane, fieldHeight), 0.f,
-               WithAlpha(sf::Color::Black, 0.18f));
-    table.Fill(sf::FloatRect(LeftLane, FieldTop, 1.f, fieldHeight), 0.f, WithAlpha(Chalk, 0.4f));
-    table.Fill(sf::FloatRect(RightLane - 1.f, FieldTop, 1.f, fieldHeight), 0.f, WithAlpha(Chalk, 0.4f));
+    table.Fill(Area{0.f, FieldTop, LeftLane, fieldHeight}, 0.f, WithAlpha(sf::Color::Black, 0.18f));
+    table.Fill(Area{RightLane, FieldTop, Width - RightLane, fieldHeight}, 0.f, WithAlpha(sf::Color::Black, 0.18f));
+    table.Fill(Area{LeftLane, FieldTop, 1.f, fieldHeight}, 0.f, WithAlpha(Chalk, 0.4f));
+    table.Fill(Area{RightLane - 1.f, FieldTop, 1.f, fieldHeight}, 0.f, WithAlpha(Chalk, 0.4f));
     // The centre line and circle.
     const float middleX = Width / 2.f;
     const float middleY = (FieldTop + FieldBottom) / 2.f;
     for (float y = FieldTop + 10.f; y < FieldBottom - 10.f; y += 25.f)
-        table.Fill(sf::FloatRect(middleX - 2.f, y, 4.f, 14.f), 1.5f, WithAlpha(Chalk, 0.75f));
+        table.Fill(Area{middleX - 2.f, y, 4.f, 14.f}, 1.5f, WithAlpha(Chalk, 0.75f));
     const Distance ring = Disc(middleX, middleY, 48.f);
     table.Fill(
-        sf::FloatRect(middleX - 52.f, middleY - 52.f, 104.f, 104.f),
+        Area{middleX - 52.f, middleY - 52.f, 104.f, 104.f},
         [ring](float x, float y) { return std::fabs(ring(x, y)) - 1.5f; }, WithAlpha(Chalk, 0.6f));
     return table;
 }

@@ -1,13 +1,16 @@
 #include "Canvas.hpp"
 
+#include "framework/SfmlSeries.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
-sf::Uint8 ToByte(float value)
+std::uint8_t ToByte(float value)
 {
-    return static_cast<sf::Uint8>(std::lround(std::clamp(value, 0.f, 255.f)));
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 255.f)));
 }
 
 float Lerp(float from, float to, float amount)
@@ -34,12 +37,12 @@ sf::Color WithAlpha(sf::Color colour, float alpha)
     return colour;
 }
 
-sf::FloatRect Inset(const sf::FloatRect& box, float by)
+Area Inset(const Area& box, float by)
 {
-    return sf::FloatRect(box.left + by, box.top + by, box.width - 2.f * by, box.height - 2.f * by);
+    return Area{box.left + by, box.top + by, box.width - 2.f * by, box.height - 2.f * by};
 }
 
-Distance RoundedBox(const sf::FloatRect& box, float radius)
+Distance RoundedBox(const Area& box, float radius)
 {
     const float halfWidth = box.width / 2.f - radius;
     const float halfHeight = box.height / 2.f - radius;
@@ -72,7 +75,7 @@ Distance Stroke(float fromX, float fromY, float toX, float toY, float width)
 
 Canvas::Canvas(unsigned width, unsigned height, sf::Color background)
 {
-    image.create(width, height, background);
+    ResizeImage(image, {width, height}, background);
 }
 
 unsigned Canvas::GetWidth() const
@@ -87,7 +90,7 @@ unsigned Canvas::GetHeight() const
 
 sf::Color Canvas::GetPixel(unsigned x, unsigned y) const
 {
-    return image.getPixel(x, y);
+    return PixelAt(image, {x, y});
 }
 
 void Canvas::Blend(int x, int y, sf::Color colour, float coverage)
@@ -99,20 +102,20 @@ void Canvas::Blend(int x, int y, sf::Color colour, float coverage)
     const float alpha = std::clamp(coverage, 0.f, 1.f) * static_cast<float>(colour.a) / 255.f;
     if (alpha <= 0.f)
         return;
-    const sf::Color under = image.getPixel(px, py);
+    const sf::Color under = PixelAt(image, {px, py});
     const float underAlpha = static_cast<float>(under.a) / 255.f;
     const float outAlpha = alpha + underAlpha * (1.f - alpha);
     // Source over destination, keeping straight (not premultiplied) colours.
-    const auto channel = [&](sf::Uint8 top, sf::Uint8 bottom) {
+    const auto channel = [&](std::uint8_t top, std::uint8_t bottom) {
         return ToByte((static_cast<float>(top) * alpha + static_cast<float>(bottom) * underAlpha * (1.f - alpha)) /
                       outAlpha);
     };
-    image.setPixel(px, py,
-                   sf::Color(channel(colour.r, under.r), channel(colour.g, under.g), channel(colour.b, under.b),
-                             ToByte(outAlpha * 255.f)));
+    SetPixelAt(image, {px, py},
+               sf::Color(channel(colour.r, under.r), channel(colour.g, under.g), channel(colour.b, under.b),
+                         ToByte(outAlpha * 255.f)));
 }
 
-void Canvas::Fill(const sf::FloatRect& bounds, const Distance& shape, const Painter& paint)
+void Canvas::Fill(const Area& bounds, const Distance& shape, const Painter& paint)
 {
     const int left = std::max(0, static_cast<int>(std::floor(bounds.left)) - 1);
     const int top = std::max(0, static_cast<int>(std::floor(bounds.top)) - 1);
@@ -132,12 +135,12 @@ void Canvas::Fill(const sf::FloatRect& bounds, const Distance& shape, const Pain
         }
 }
 
-void Canvas::Fill(const sf::FloatRect& bounds, const Distance& shape, sf::Color colour)
+void Canvas::Fill(const Area& bounds, const Distance& shape, sf::Color colour)
 {
     Fill(bounds, shape, [colour](float, float) { return colour; });
 }
 
-void Canvas::Fill(const sf::FloatRect& box, float radius, sf::Color colour)
+void Canvas::Fill(const Area& box, float radius, sf::Color colour)
 {
     Fill(box, RoundedBox(box, radius), colour);
 }
@@ -147,7 +150,7 @@ void Canvas::Stamp(const sf::Image& mask, int left, int top, sf::Color ink)
     for (unsigned y = 0; y < mask.getSize().y; ++y)
         for (unsigned x = 0; x < mask.getSize().x; ++x)
             Blend(left + static_cast<int>(x), top + static_cast<int>(y), ink,
-                  static_cast<float>(mask.getPixel(x, y).a) / 255.f);
+                  static_cast<float>(PixelAt(mask, {x, y}).a) / 255.f);
 }
 
 void Canvas::Overlay(const Canvas& other, int left, int top)
@@ -163,7 +166,7 @@ bool Canvas::Save(const std::string& path) const
     for (unsigned y = 0; y < GetHeight(); ++y)
         for (unsigned x = 0; x < GetWidth(); ++x)
         {
-            if (image.getPixel(x, y).a != 0)
+            if (PixelAt(image, {x, y}).a != 0)
                 continue;
             float red = 0.f;
             float green = 0.f;
@@ -172,7 +175,7 @@ bool Canvas::Save(const std::string& path) const
             for (unsigned ny = y > 0 ? y - 1 : 0; ny <= std::min(y + 1, GetHeight() - 1); ++ny)
                 for (unsigned nx = x > 0 ? x - 1 : 0; nx <= std::min(x + 1, GetWidth() - 1); ++nx)
                 {
-                    const sf::Color near = image.getPixel(nx, ny);
+                    const sf::Color near = PixelAt(image, {nx, ny});
                     const float alpha = static_cast<float>(near.a);
                     red += alpha * static_cast<float>(near.r);
                     green += alpha * static_cast<float>(near.g);
@@ -180,7 +183,8 @@ bool Canvas::Save(const std::string& path) const
                     weight += alpha;
                 }
             if (weight > 0.f)
-                bled.setPixel(x, y, sf::Color(ToByte(red / weight), ToByte(green / weight), ToByte(blue / weight), 0));
+                SetPixelAt(bled, {x, y},
+                           sf::Color(ToByte(red / weight), ToByte(green / weight), ToByte(blue / weight), 0));
         }
     return bled.saveToFile(path);
 }

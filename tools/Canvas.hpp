@@ -1,9 +1,10 @@
 #ifndef TAVORIN_TOOLS_CANVAS_HPP
 #define TAVORIN_TOOLS_CANVAS_HPP
 
+#include "Area.hpp"
+
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/Rect.hpp>
 
 #include <functional>
 #include <string>
@@ -24,10 +25,10 @@ sf::Color Shade(sf::Color colour, float amount);
 sf::Color WithAlpha(sf::Color colour, float alpha);
 
 /// \brief The rectangle shrunk by a margin on every side (grown for a negative margin).
-sf::FloatRect Inset(const sf::FloatRect& box, float by);
+Area Inset(const Area& box, float by);
 
 /// \brief A rectangle with rounded corners.
-Distance RoundedBox(const sf::FloatRect& box, float radius);
+Distance RoundedBox(const Area& box, float radius);
 
 /// \brief A disc.
 Distance Disc(float centreX, float centreY, float radius);
@@ -52,13 +53,13 @@ public:
     sf::Color GetPixel(unsigned x, unsigned y) const;
 
     /// \brief Paints a shape, smoothing its edge, over the pixels of its bounds.
-    void Fill(const sf::FloatRect& bounds, const Distance& shape, const Painter& paint);
+    void Fill(const Area& bounds, const Distance& shape, const Painter& paint);
 
     /// \brief Paints a shape of one colour.
-    void Fill(const sf::FloatRect& bounds, const Distance& shape, sf::Color colour);
+    void Fill(const Area& bounds, const Distance& shape, sf::Color colour);
 
     /// \brief Paints a box of one colour, its corners rounded by a radius (square for 0).
-    void Fill(const sf::FloatRect& box, float radius, sf::Color colour);
+    void Fill(const Area& box, float radius, sf::Color colour);
 
     /// \brief Lays a colour over the canvas through the alpha of a mask placed at (left, top).
     void Stamp(const sf::Image& mask, int left, int top, sf::Color ink);

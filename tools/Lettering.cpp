@@ -2,12 +2,14 @@
 
 #include "Canvas.hpp"
 
+#include "framework/SfmlSeries.hpp"
+
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 #include <cmath>
 
-Lettering::Lettering(const std::string& fontPath) : ready(font.loadFromFile(fontPath))
+Lettering::Lettering(const std::string& fontPath) : ready(OpenFont(font, fontPath))
 {
 }
 
@@ -18,15 +20,16 @@ bool Lettering::IsReady() const
 
 sf::Image Lettering::Mask(const std::string& text, unsigned pixelSize) const
 {
-    sf::Text line(sf::String::fromUtf8(text.begin(), text.end()), font, pixelSize);
-    const sf::FloatRect ink = line.getLocalBounds();
-    const auto width = static_cast<unsigned>(std::ceil(ink.width)) + 2;
-    const auto height = static_cast<unsigned>(std::ceil(ink.height)) + 2;
+    sf::Text line = MakeText(font, sf::String::fromUtf8(text.begin(), text.end()), pixelSize);
+    const sf::Vector2f inkCorner = RectPosition(line.getLocalBounds());
+    const sf::Vector2f inkSize = RectSize(line.getLocalBounds());
+    const auto width = static_cast<unsigned>(std::ceil(inkSize.x)) + 2;
+    const auto height = static_cast<unsigned>(std::ceil(inkSize.y)) + 2;
     sf::RenderTexture target;
-    if (!ready || !target.create(width, height))
+    if (!ready || !ResizeRenderTexture(target, {width, height}))
         return sf::Image();
     // Whole-pixel placement keeps the glyphs as crisp as the font rasteriser made them.
-    line.setPosition(1.f - std::floor(ink.left), 1.f - std::floor(ink.top));
+    line.setPosition({1.f - std::floor(inkCorner.x), 1.f - std::floor(inkCorner.y)});
     target.clear(sf::Color::Transparent);
     target.draw(line);
     target.display();
@@ -48,8 +51,8 @@ unsigned Lettering::FitSize(const std::string& text, unsigned largest, float wid
     unsigned size = largest;
     while (size > 6)
     {
-        const sf::Text line(sf::String::fromUtf8(text.begin(), text.end()), font, size);
-        if (line.getLocalBounds().width <= width)
+        const sf::Text line = MakeText(font, sf::String::fromUtf8(text.begin(), text.end()), size);
+        if (RectSize(line.getLocalBounds()).x <= width)
             break;
         --size;
     }

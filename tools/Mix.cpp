@@ -1,10 +1,13 @@
 #include "Mix.hpp"
 
+#include "framework/SfmlSeries.hpp"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -147,12 +150,12 @@ void Mix::Finish(float peakDecibels, double fadeInSeconds, double fadeOutSeconds
 
 bool Mix::Write(const std::string& path) const
 {
-    std::vector<sf::Int16> pcm(samples.size());
+    std::vector<std::int16_t> pcm(samples.size());
     std::transform(samples.begin(), samples.end(), pcm.begin(), [](float sample) {
-        return static_cast<sf::Int16>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767.f));
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767.f));
     });
     sf::OutputSoundFile file;
-    if (!file.openFromFile(path, SampleRate, 1))
+    if (!OpenMonoSoundFile(file, path, SampleRate))
         return false;
     file.write(pcm.data(), pcm.size());
     return true;

@@ -22,15 +22,14 @@ constexpr float Corner = 7.f;
 // Room at each end of a lit button for its ivory marker.
 constexpr float MarkerSpace = 20.f;
 
-sf::FloatRect CellBox(sf::Vector2u cell, unsigned column)
+Area CellBox(sf::Vector2u cell, unsigned column)
 {
-    return Inset(
-        sf::FloatRect(static_cast<float>(cell.x * column), 0.f, static_cast<float>(cell.x), static_cast<float>(cell.y)),
-        Margin);
+    return Inset(Area{static_cast<float>(cell.x * column), 0.f, static_cast<float>(cell.x), static_cast<float>(cell.y)},
+                 Margin);
 }
 
 // A board with a rim: oak in dark walnut when plain, maple in gold when lit.
-void PaintPlaque(Canvas& canvas, const sf::FloatRect& box, bool lit, std::uint32_t seed)
+void PaintPlaque(Canvas& canvas, const Area& box, bool lit, std::uint32_t seed)
 {
     PaintBoard(canvas, box, Corner, Wood(lit ? Maple : Oak, seed), 4.f, lit ? 2.f : 1.5f, lit ? GoldRim : DarkRim);
 }
@@ -50,7 +49,7 @@ Canvas MakeButtonSheet(const Lettering& lettering, const std::string& label, sf:
     for (unsigned column = 0; column < 2; ++column)
     {
         const bool lit = column == 1;
-        const sf::FloatRect box = CellBox(cell, column);
+        const Area box = CellBox(cell, column);
         PaintPlaque(sheet, box, lit, 11 + static_cast<std::uint32_t>(label.size() * 7 + column));
         const float centreY = box.top + box.height / 2.f;
         // The lit button carries a small ivory ball at each end, the game's own mark for what is chosen.
@@ -70,7 +69,7 @@ Canvas MakeVolumeSheet()
     // One groove for every column, so that the columns differ only in the blocks lit. It sits low in
     // its cell, so that it lines up with the middle of its row.
     Canvas groove(VolumeCell.x, VolumeCell.y);
-    const sf::FloatRect box(4.f, 5.f, static_cast<float>(VolumeCell.x) - 8.f, 24.f);
+    const Area box{4.f, 5.f, static_cast<float>(VolumeCell.x) - 8.f, 24.f};
     PaintBoard(groove, box, 6.f, Wood(Walnut, 40), 3.f, 1.5f);
     Canvas sheet(VolumeCell.x * Columns, VolumeCell.y);
     for (unsigned column = 0; column < Columns; ++column)
@@ -80,8 +79,8 @@ Canvas MakeVolumeSheet()
         for (unsigned block = 0; block < Blocks; ++block)
         {
             const float height = 6.f + 4.f * static_cast<float>(block);
-            const sf::FloatRect blockBox(left + box.left + 8.f + 21.f * static_cast<float>(block),
-                                         box.top + box.height - 4.f - height, 16.f, height);
+            const Area blockBox{left + box.left + 8.f + 21.f * static_cast<float>(block),
+                                box.top + box.height - 4.f - height, 16.f, height};
             const Distance shape = RoundedBox(blockBox, 2.f);
             // A lit block stands out of the groove; an unlit one is a hollow in it.
             const bool on = block < column;
@@ -100,7 +99,7 @@ Canvas MakeValueSheet(const Lettering& lettering)
     Canvas sheet(ValueCell.x * 2, ValueCell.y);
     for (unsigned column = 0; column < 2; ++column)
     {
-        const sf::FloatRect box = CellBox(ValueCell, column);
+        const Area box = CellBox(ValueCell, column);
         PaintPlaque(sheet, box, false, 60 + column);
         lettering.Write(sheet, levels[column], ValueCell.y * 13 / 20, box.left + box.width / 2.f,
                         box.top + box.height / 2.f, CreamInk, SootEdge);
@@ -114,7 +113,7 @@ Canvas MakeArrowsSheet()
     for (unsigned column = 0; column < 2; ++column)
     {
         const bool lit = column == 1;
-        const sf::FloatRect box = CellBox(ArrowsCell, column);
+        const Area box = CellBox(ArrowsCell, column);
         PaintPlaque(sheet, box, lit, 70 + column);
         const float middle = box.top + box.height / 2.f;
         const sf::Color ink = lit ? BurntInk : CreamInk;
@@ -123,7 +122,7 @@ Canvas MakeArrowsSheet()
             // A chevron pointing away from the plaque's middle on each side.
             const float tipX = box.left + box.width / 2.f + direction * (box.width / 2.f - 8.f);
             const float backX = tipX - direction * 7.f;
-            const sf::FloatRect bounds(std::fmin(tipX, backX) - 2.f, middle - 9.f, 11.f, 18.f);
+            const Area bounds{std::fmin(tipX, backX) - 2.f, middle - 9.f, 11.f, 18.f};
             sheet.Fill(bounds, Stroke(backX, middle - 6.f, tipX, middle, 3.f), ink);
             sheet.Fill(bounds, Stroke(backX, middle + 6.f, tipX, middle, 3.f), ink);
         }
@@ -134,7 +133,7 @@ Canvas MakeArrowsSheet()
 Canvas MakePaddle()
 {
     Canvas paddle(10, 50);
-    PaintBat(paddle, sf::FloatRect(0.f, 0.f, 10.f, 50.f), 3.f, 1.f, 90);
+    PaintBat(paddle, Area{0.f, 0.f, 10.f, 50.f}, 3.f, 1.f, 90);
     return paddle;
 }
 
@@ -142,7 +141,7 @@ Canvas MakeBall()
 {
     constexpr float Radius = 5.f;
     Canvas ball(10, 10);
-    const sf::FloatRect bounds(0.f, 0.f, 2.f * Radius, 2.f * Radius);
+    const Area bounds{0.f, 0.f, 2.f * Radius, 2.f * Radius};
     ball.Fill(bounds, Disc(Radius, Radius, Radius), sf::Color(120, 96, 64));
     ball.Fill(bounds, Disc(Radius, Radius, Radius - 0.8f), [](float x, float y) {
         // A soft highlight up and to the left of the centre.
@@ -156,20 +155,20 @@ Canvas MakeIcon()
 {
     constexpr float Size = 256.f;
     Canvas icon(256, 256);
-    PaintBoard(icon, sf::FloatRect(4.f, 4.f, Size - 8.f, Size - 8.f), 44.f, Wood(Oak, 100), 14.f, 4.f);
-    const sf::FloatRect field(36.f, 52.f, Size - 72.f, Size - 104.f);
+    PaintBoard(icon, Area{4.f, 4.f, Size - 8.f, Size - 8.f}, 44.f, Wood(Oak, 100), 14.f, 4.f);
+    const Area field{36.f, 52.f, Size - 72.f, Size - 104.f};
     PaintBoard(icon, field, 10.f, Wood(Walnut, 101), 6.f, 4.f);
     const float middle = Size / 2.f;
     for (float y = field.top + 14.f; y < field.top + field.height - 14.f; y += 20.f)
-        icon.Fill(sf::FloatRect(middle - 3.f, y, 6.f, 11.f), 2.f, WithAlpha(CreamInk, 0.6f));
-    PaintBat(icon, sf::FloatRect(50.f, 82.f, 20.f, 68.f), 7.f, 2.f, 102);
-    PaintBat(icon, sf::FloatRect(Size - 70.f, 110.f, 20.f, 68.f), 7.f, 2.f, 103);
+        icon.Fill(Area{middle - 3.f, y, 6.f, 11.f}, 2.f, WithAlpha(CreamInk, 0.6f));
+    PaintBat(icon, Area{50.f, 82.f, 20.f, 68.f}, 7.f, 2.f, 102);
+    PaintBat(icon, Area{Size - 70.f, 110.f, 20.f, 68.f}, 7.f, 2.f, 103);
     // The ball in flight towards the right bat, with a fading trail.
     for (int step = 3; step >= 1; --step)
     {
         const float x = 150.f - 22.f * static_cast<float>(step);
         const float y = 118.f - 9.f * static_cast<float>(step);
-        icon.Fill(sf::FloatRect(x - 9.f, y - 9.f, 18.f, 18.f), Disc(x, y, 9.f - static_cast<float>(step)),
+        icon.Fill(Area{x - 9.f, y - 9.f, 18.f, 18.f}, Disc(x, y, 9.f - static_cast<float>(step)),
                   WithAlpha(Ivory, 0.45f - 0.12f * static_cast<float>(step)));
     }
     PaintStud(icon, 150.f, 118.f, 13.f, Ivory);

@@ -46,24 +46,24 @@ Painter Bevelled(const Distance& shape, const Painter& base, float bevel, float 
     };
 }
 
-void PaintBoard(Canvas& canvas, const sf::FloatRect& box, float radius, const Wood& wood, float bevel, float rim,
+void PaintBoard(Canvas& canvas, const Area& box, float radius, const Wood& wood, float bevel, float rim,
                 sf::Color rimColour)
 {
     if (rim > 0.f)
         canvas.Fill(box, radius, rimColour);
-    const sf::FloatRect board = Inset(box, rim);
+    const Area board = Inset(box, rim);
     const Distance shape = RoundedBox(board, std::max(radius - rim, 0.f));
     canvas.Fill(board, shape,
                 Bevelled(
                     shape, [&wood](float x, float y) { return wood.At(x, y); }, bevel, 0.55f));
 }
 
-void PaintBat(Canvas& canvas, const sf::FloatRect& box, float radius, float rim, std::uint32_t seed)
+void PaintBat(Canvas& canvas, const Area& box, float radius, float rim, std::uint32_t seed)
 {
     if (rim > 0.f)
         canvas.Fill(box, radius, DarkRim);
     const Wood maple(Maple, seed);
-    const sf::FloatRect board = Inset(box, rim);
+    const Area board = Inset(box, rim);
     const Distance shape = RoundedBox(board, std::max(radius - rim, 0.f));
     // The board turned on its side: grain along y, drawn out so that it reads on a narrow bat.
     canvas.Fill(
@@ -74,8 +74,8 @@ void PaintBat(Canvas& canvas, const sf::FloatRect& box, float radius, float rim,
 
 void PaintStud(Canvas& canvas, float centreX, float centreY, float radius, sf::Color colour)
 {
-    const sf::FloatRect bounds(centreX - radius - 1.f, centreY - radius - 1.f, 2.f * radius + 2.f + radius / 2.f,
-                               2.f * radius + 2.f + radius / 2.f);
+    const Area bounds{centreX - radius - 1.f, centreY - radius - 1.f, 2.f * radius + 2.f + radius / 2.f,
+                      2.f * radius + 2.f + radius / 2.f};
     canvas.Fill(bounds, Disc(centreX + 0.2f * radius + 0.3f, centreY + 0.25f * radius + 0.4f, radius),
                 WithAlpha(sf::Color::Black, 0.4f));
     const Distance stud = Disc(centreX, centreY, radius);

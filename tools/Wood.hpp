@@ -1,11 +1,11 @@
 #ifndef TAVORIN_TOOLS_WOOD_HPP
 #define TAVORIN_TOOLS_WOOD_HPP
 
+#include "Area.hpp"
 #include "Canvas.hpp"
 #include "Noise.hpp"
 
 #include <SFML/Graphics/Color.hpp>
-#include <SFML/Graphics/Rect.hpp>
 
 #include <cstdint>
 
@@ -45,11 +45,11 @@ private:
 
 /// \brief Paints a board in a rounded box, lit from the top left (a pale upper edge, a dark lower edge),
 /// inside a rim of a given width and colour (none by default).
-void PaintBoard(Canvas& canvas, const sf::FloatRect& box, float radius, const Wood& wood, float bevel, float rim = 0.f,
+void PaintBoard(Canvas& canvas, const Area& box, float radius, const Wood& wood, float bevel, float rim = 0.f,
                 sf::Color rimColour = DarkRim);
 
 /// \brief Paints a maple bat: a dark rim of a given width round a board whose grain runs along its length.
-void PaintBat(Canvas& canvas, const sf::FloatRect& box, float radius, float rim, std::uint32_t seed);
+void PaintBat(Canvas& canvas, const Area& box, float radius, float rim, std::uint32_t seed);
 
 /// \brief Paints a round stud (a nail head, a ball) lit from the top left, with its shadow.
 void PaintStud(Canvas& canvas, float centreX, float centreY, float radius, sf::Color colour);

@@ -1,5 +1,6 @@
 #include "GameSession.hpp"
 #include "Project.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/process/ToolRun.hpp"
@@ -97,8 +98,7 @@ std::vector<ExpectedPixel> BackgroundAsInstalled(const fs::path& dataFolder)
     }
     for (const sf::Vector2u point : BackgroundPoints)
         if (point.x < background.getSize().x && point.y < background.getSize().y)
-            pixels.push_back(
-                {static_cast<int>(point.x), static_cast<int>(point.y), background.getPixel(point.x, point.y)});
+            pixels.push_back({static_cast<int>(point.x), static_cast<int>(point.y), PixelAt(background, point)});
     return pixels;
 }
 

@@ -171,7 +171,8 @@ std::string FaultIn(Place place, const sf::Image& shown)
             fault = FaultIn(place, shown);
             if (!fault.empty())
             {
-                shown.saveToFile((session.Directory() / "storm-fault.png").string());
+                // Only a help in reading the failure: a frame that cannot be kept changes nothing.
+                static_cast<void>(shown.saveToFile((session.Directory() / "storm-fault.png").string()));
                 return true;
             }
         }

@@ -1,5 +1,6 @@
 #include "GameSession.hpp"
 #include "Navigation.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"
@@ -74,7 +75,7 @@ Frame ReadFrame(GameSession& session)
     unsigned left = image.getSize().x, right = 0, top = image.getSize().y, bottom = 0;
     for (unsigned y = 0; y < image.getSize().y; ++y)
         for (unsigned x = 0; x < image.getSize().x; ++x)
-            if (ShowsColour(image.getPixel(x, y), FixtureAssets::Ball.cells[0]))
+            if (ShowsColour(PixelAt(image, {x, y}), FixtureAssets::Ball.cells[0]))
             {
                 left = std::min(left, x);
                 right = std::max(right, x + 1);

@@ -1,4 +1,5 @@
 #include "GameSession.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"
@@ -6,12 +7,14 @@
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -54,9 +57,9 @@ sf::Image Load(const FixtureAssets::Picture& picture)
     return loaded;
 }
 
-sf::Uint8 Blend(sf::Uint8 over, sf::Uint8 under, sf::Uint8 alpha)
+std::uint8_t Blend(std::uint8_t over, std::uint8_t under, std::uint8_t alpha)
 {
-    return static_cast<sf::Uint8>(std::lround((over * alpha + under * (255 - alpha)) / 255.0));
+    return static_cast<std::uint8_t>(std::lround((over * alpha + under * (255 - alpha)) / 255.0));
 }
 
 // What the window should show: the background with the elements blended over it in turn. At
@@ -71,13 +74,13 @@ sf::Image Compose(const FixtureAssets::Picture& background, const std::vector<Sc
         for (unsigned y = 0; y < sheet.getSize().y; ++y)
             for (unsigned x = 0; x < width; ++x)
             {
-                const sf::Color over = sheet.getPixel(width * static_cast<unsigned>(element.column) + x, y);
-                const unsigned frameX = static_cast<unsigned>(element.left) + x;
-                const unsigned frameY = static_cast<unsigned>(element.top) + y;
-                const sf::Color under = frame.getPixel(frameX, frameY);
-                frame.setPixel(frameX, frameY,
-                               sf::Color(Blend(over.r, under.r, over.a), Blend(over.g, under.g, over.a),
-                                         Blend(over.b, under.b, over.a)));
+                const sf::Color over = PixelAt(sheet, {width * static_cast<unsigned>(element.column) + x, y});
+                const sf::Vector2u place(static_cast<unsigned>(element.left) + x,
+                                         static_cast<unsigned>(element.top) + y);
+                const sf::Color under = PixelAt(frame, place);
+                SetPixelAt(frame, place,
+                           sf::Color(Blend(over.r, under.r, over.a), Blend(over.g, under.g, over.a),
+                                     Blend(over.b, under.b, over.a)));
             }
     }
     return frame;
@@ -95,12 +98,12 @@ sf::IntRect DifferingBox(const sf::Image& frame, const sf::Image& expected)
 {
     const sf::Vector2u size = expected.getSize();
     if (frame.getSize() != size)
-        return sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+        return sf::IntRect({0, 0}, sf::Vector2i(size));
     sf::Vector2u low = size;
     sf::Vector2u high(0, 0);
     for (unsigned y = 0; y < size.y; ++y)
         for (unsigned x = 0; x < size.x; ++x)
-            if (!ShowsColour(frame.getPixel(x, y), expected.getPixel(x, y)))
+            if (!ShowsColour(PixelAt(frame, {x, y}), PixelAt(expected, {x, y})))
             {
                 low = sf::Vector2u(std::min(low.x, x), std::min(low.y, y));
                 high = sf::Vector2u(std::max(high.x, x + 1), std::max(high.y, y + 1));
@@ -112,14 +115,16 @@ sf::IntRect DifferingBox(const sf::Image& frame, const sf::Image& expected)
 
 std::string Describe(const sf::IntRect& box)
 {
-    return "x " + std::to_string(box.left) + " to " + std::to_string(box.left + box.width - 1) + ", y " +
-           std::to_string(box.top) + " to " + std::to_string(box.top + box.height - 1);
+    const sf::Vector2i first = RectPosition(box);
+    const sf::Vector2i last = first + RectSize(box) - sf::Vector2i(1, 1);
+    return "x " + std::to_string(first.x) + " to " + std::to_string(last.x) + ", y " + std::to_string(first.y) +
+           " to " + std::to_string(last.y);
 }
 
 ::testing::AssertionResult Shows(const sf::Image& frame, const sf::Image& expected)
 {
     const sf::IntRect box = DifferingBox(frame, expected);
-    if (box.width == 0)
+    if (RectSize(box).x == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the frame differs from the expected picture within " << Describe(box);
 }
@@ -201,16 +206,19 @@ TEST(OwnAssetsEndToEnd, MenuOptionsAndMatchShowTheirPicturesAndPlayTheirMusicWit
     sf::IntRect ball;
     const sf::Image frame = WaitForFrame(session, [&](const sf::Image& f) {
         ball = DifferingBox(f, table);
-        return ball.width == static_cast<int>(ballSize.x) && ball.height == static_cast<int>(ballSize.y) &&
-               ball.left >= ScreenLooks::BallStartLeft + BallFlight;
+        return RectSize(ball) == sf::Vector2i(ballSize) &&
+               RectPosition(ball).x >= ScreenLooks::BallStartLeft + BallFlight;
     });
     Keep(session, frame, MatchShot);
-    ASSERT_EQ(ball.width, static_cast<int>(ballSize.x)) << "the frame differs from the table within " << Describe(ball);
-    ASSERT_EQ(ball.height, static_cast<int>(ballSize.y)) << Describe(ball);
-    EXPECT_GE(ball.left, ScreenLooks::BallStartLeft + BallFlight);
-    EXPECT_EQ(ball.top, ScreenLooks::BallStartTop) << "the first ball flies level";
+    const sf::Vector2i ballAt = RectPosition(ball);
+    const sf::Vector2i ballShown = RectSize(ball);
+    ASSERT_EQ(ballShown.x, static_cast<int>(ballSize.x))
+        << "the frame differs from the table within " << Describe(ball);
+    ASSERT_EQ(ballShown.y, static_cast<int>(ballSize.y)) << Describe(ball);
+    EXPECT_GE(ballAt.x, ScreenLooks::BallStartLeft + BallFlight);
+    EXPECT_EQ(ballAt.y, ScreenLooks::BallStartTop) << "the first ball flies level";
     std::vector<ScreenLooks::Placed> elements = ScreenLooks::MatchStartElements();
-    elements.push_back({&FixtureAssets::Ball, 0, ball.left, ball.top});
+    elements.push_back({&FixtureAssets::Ball, 0, ballAt.x, ballAt.y});
     EXPECT_TRUE(Shows(frame, Compose(FixtureAssets::MatchBackground, elements)));
 
     // Once the begin sound is over, the battle music alone is heard.

@@ -2,6 +2,7 @@
 #include "framework/AssetFileCheck.hpp"
 #include "framework/AssetPaths.hpp"
 #include "framework/Screen.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
@@ -189,7 +190,7 @@ fs::path GoodBmp()
 {
     const fs::path path = Damaged / "good.bmp";
     sf::Image picture;
-    picture.create(64, 48, sf::Color(200, 100, 50));
+    ResizeImage(picture, {64, 48}, sf::Color(200, 100, 50));
     fs::create_directories(Damaged);
     EXPECT_TRUE(picture.saveToFile(path.string()));
     return path;
@@ -212,8 +213,8 @@ TEST(AssetFileCheck, GoodFixturesPassAndLoad)
     const sf::Texture background;
     Screen screen(background, GoodOgg.string(), GoodWav.string());
     screen.PlayEffect();
-    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Playing);
-    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Playing);
     EXPECT_EQ(errors.Lines(), std::vector<std::string>());
 }
 
@@ -244,7 +245,7 @@ TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
             // As a music, the library also says that what it could not open it cannot play.
             ErrorCapture errors;
             Screen screen(background, path);
-            EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped) << damage.name;
+            EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Stopped) << damage.name;
             EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path), "Failed to play audio stream: "))
                 << damage.name;
         }
@@ -253,7 +254,7 @@ TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
             Screen screen(background);
             screen.LoadEffect(path);
             screen.PlayEffect();
-            EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Stopped) << damage.name;
+            EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Stopped) << damage.name;
             EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
         }
         {
@@ -283,7 +284,7 @@ TEST(AssetFileCheck, EveryBitFlipInAWavHeaderLoadsOrIsRefusedWithOneLine)
         Screen screen(background);
         screen.LoadEffect(path);
         screen.PlayEffect();
-        if (screen.GetEffectStatus() == sf::SoundSource::Playing)
+        if (screen.GetEffectStatus() == sf::SoundSource::Status::Playing)
         {
             EXPECT_EQ(errors.Lines(), std::vector<std::string>()) << "bit " << bit;
             continue;

@@ -1,6 +1,7 @@
 // The game's own pictures and sounds, as committed under ressources/: every file is there in its
 // format, fits where the screens draw it, and sounds clean.
 
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -96,7 +97,7 @@ double CellBrightness(const sf::Image& sheet, unsigned columns, unsigned column)
     for (unsigned y = 0; y < cell.height; ++y)
         for (unsigned x = 0; x < cell.width; ++x)
         {
-            const sf::Color pixel = sheet.getPixel(column * cell.width + x, y);
+            const sf::Color pixel = PixelAt(sheet, {column * cell.width + x, y});
             sum += (0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b) * pixel.a / 255.0;
         }
     return sum / (cell.width * cell.height);
@@ -105,7 +106,7 @@ double CellBrightness(const sf::Image& sheet, unsigned columns, unsigned column)
 /// The samples of a sound file, read whole.
 struct Samples
 {
-    std::vector<sf::Int16> values;
+    std::vector<std::int16_t> values;
     unsigned channels = 0;
     unsigned rate = 0;
 };
@@ -122,7 +123,7 @@ Samples ReadSamples(const char* path)
     return samples;
 }
 
-int Peak(std::vector<sf::Int16>::const_iterator from, std::vector<sf::Int16>::const_iterator to)
+int Peak(std::vector<std::int16_t>::const_iterator from, std::vector<std::int16_t>::const_iterator to)
 {
     int peak = 0;
     for (auto it = from; it != to; ++it)
@@ -281,7 +282,7 @@ TEST(AssetFiles, SoundsHaveTheirLengthsAndSoundClean)
         EXPECT_GT(peak, static_cast<int>(FullScale / 100)) << sound.path << ": silent";
 
         double sum = 0.0;
-        for (const sf::Int16 value : samples.values)
+        for (const std::int16_t value : samples.values)
             sum += value;
         EXPECT_LT(std::fabs(sum / static_cast<double>(samples.values.size())) / FullScale, 0.001)
             << sound.path << ": offset";

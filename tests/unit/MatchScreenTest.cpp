@@ -1,5 +1,6 @@
 #include "app/ImageTable.hpp"
 #include "framework/AssetPaths.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "match/BallVelocity.hpp"
 #include "match/MatchScreen.hpp"
 
@@ -21,7 +22,7 @@ const sf::Color BallColour(255, 0, 0);
 sf::Texture FlatPicture(unsigned width, unsigned height, sf::Color colour)
 {
     sf::Image image;
-    image.create(width, height, colour);
+    ResizeImage(image, {width, height}, colour);
     sf::Texture picture;
     EXPECT_TRUE(picture.loadFromImage(image));
     return picture;
@@ -33,7 +34,7 @@ sf::Texture FlatPicture(unsigned width, unsigned height, sf::Color colour)
 sf::RenderWindow& HiddenWindow()
 {
     static sf::RenderWindow* const window = [] {
-        auto* const made = new sf::RenderWindow(sf::VideoMode(640, 480), "Tavorin test");
+        auto* const made = new sf::RenderWindow(MakeVideoMode(640, 480), "Tavorin test");
         made->setVisible(false);
         return made;
     }();
@@ -68,18 +69,18 @@ TEST_F(MatchScreenTest, StartsWithEverythingInPlaceAndTheBeginSoundOverTheMusic)
         EXPECT_EQ(match.GetRightPaddle().GetSpeed(), 0);
         EXPECT_FLOAT_EQ(match.GetRightPaddle().GetHeight(), 50.f);
         EXPECT_FLOAT_EQ(match.GetBall().GetWidth(), 10.f);
-        EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Playing);
-        EXPECT_EQ(match.GetEffectStatus(), sf::SoundSource::Playing);
+        EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Status::Playing);
+        EXPECT_EQ(match.GetEffectStatus(), sf::SoundSource::Status::Playing);
     }
 }
 
 TEST_F(MatchScreenTest, KeysSetThePaddlesSpeeds)
 {
-    using Key = sf::Keyboard;
+    using Key = sf::Keyboard::Key;
     struct Case
     {
         bool twoPlayers;
-        std::vector<sf::Event> events;
+        std::vector<WindowEvent> events;
         int left, right;
     };
     const Case cases[] = {
@@ -97,13 +98,14 @@ TEST_F(MatchScreenTest, KeysSetThePaddlesSpeeds)
         {true, {Press(Key::W), Press(Key::S), Release(Key::W)}, 0, 2},
         {true, {Press(Key::W), Press(Key::S), Release(Key::S)}, 0, 0},
         {true, {Press(Key::Up), Press(Key::S), Release(Key::Down), Release(Key::W)}, -2, 2},
-        {true, {Press(Key::Left), Press(Key::Right), Press(Key::Return), Release(Key::Escape)}, 0, 0},
+        {true, {Press(Key::Left), Press(Key::Right), Press(Key::Enter), Release(Key::Escape)}, 0, 0},
+        {true, {OtherEvent(Key::Up), OtherEvent(Key::S)}, 0, 0},  // a key carried by another kind of event
     };
     int number = 0;
     for (const Case& c : cases)
     {
         MatchScreen match(images.data(), c.twoPlayers);
-        for (const sf::Event& event : c.events)
+        for (const WindowEvent& event : c.events)
             EXPECT_FALSE(match.React(event)) << "case " << number;
         EXPECT_EQ(match.GetLeftPaddle().GetSpeed(), c.left) << "case " << number;
         EXPECT_EQ(match.GetRightPaddle().GetSpeed(), c.right) << "case " << number;
@@ -114,24 +116,18 @@ TEST_F(MatchScreenTest, KeysSetThePaddlesSpeeds)
 TEST_F(MatchScreenTest, EscapeStopsTheMusicAndEndsTheMatchOtherEventsDoNot)
 {
     MatchScreen match(images.data(), true);
-    sf::Event other{};
-    for (sf::Event::EventType type : {sf::Event::Resized, sf::Event::LostFocus, sf::Event::MouseMoved,
-                                      sf::Event::TextEntered, sf::Event::MouseButtonPressed})
-    {
-        other.type = type;
-        EXPECT_FALSE(match.React(other)) << type;
-    }
-    EXPECT_FALSE(match.React(Release(sf::Keyboard::Escape)));
-    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Playing);
-    EXPECT_TRUE(match.React(Press(sf::Keyboard::Escape)));
-    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Stopped);
+    EXPECT_FALSE(match.React(OtherEvent(sf::Keyboard::Key::Escape)));
+    EXPECT_FALSE(match.React(Release(sf::Keyboard::Key::Escape)));
+    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_TRUE(match.React(Press(sf::Keyboard::Key::Escape)));
+    EXPECT_EQ(match.GetMusicStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST_F(MatchScreenTest, FirstMatchOfTheRunFliesStraightRightAndHeldKeysMoveThePaddle)
 {
     MatchScreen match(images.data(), true);
-    match.React(Press(sf::Keyboard::Up));
-    match.React(Press(sf::Keyboard::S));
+    match.React(Press(sf::Keyboard::Key::Up));
+    match.React(Press(sf::Keyboard::Key::S));
     for (int pass = 0; pass < 3; ++pass)
         match.Update();
     EXPECT_EQ(match.GetBall().getPosition(), sf::Vector2f(335.f, 240.f));
@@ -169,10 +165,10 @@ TEST_F(MatchScreenTest, BallIsDrawnOverThePaddleItOverlaps)
     match.Draw(window);
 
     sf::Texture frame;
-    ASSERT_TRUE(frame.create(window.getSize().x, window.getSize().y));
+    ASSERT_TRUE(ResizeTexture(frame, window.getSize()));
     frame.update(window);
     const sf::Image pixels = frame.copyToImage();
-    EXPECT_EQ(pixels.getPixel(622, 245), BallColour) << "the ball beside the paddle";
-    EXPECT_EQ(pixels.getPixel(627, 245), BallColour) << "the ball over the paddle";
-    EXPECT_EQ(pixels.getPixel(632, 245), PaddleColour) << "the paddle beside the ball";
+    EXPECT_EQ(PixelAt(pixels, {622, 245}), BallColour) << "the ball beside the paddle";
+    EXPECT_EQ(PixelAt(pixels, {627, 245}), BallColour) << "the ball over the paddle";
+    EXPECT_EQ(PixelAt(pixels, {632, 245}), PaddleColour) << "the paddle beside the ball";
 }

@@ -5,43 +5,30 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-sf::Event OfType(sf::Event::EventType type)
-{
-    sf::Event event{};
-    event.type = type;
-    return event;
-}
-}
-
 TEST(MenuIntent, ClosingAndPressesOfTheMenuKeysAskAndNothingElseDoes)
 {
-    using Key = sf::Keyboard;
-    // Typed text shares its storage with a key's code: a character that reads as Escape is no Escape.
-    sf::Event typed = OfType(sf::Event::TextEntered);
-    typed.text.unicode = Key::Escape;
+    using Key = sf::Keyboard::Key;
     struct Case
     {
         const char* name;
-        sf::Event event;
+        WindowEvent event;
         MenuIntent intent;
     };
     const Case cases[] = {
-        {"window closed", OfType(sf::Event::Closed), MenuIntent::Quit},
+        {"window closed", {WindowEvent::Kind::Closed, Key::Unknown}, MenuIntent::Quit},
         {"Escape", Press(Key::Escape), MenuIntent::Quit},
-        {"Return", Press(Key::Return), MenuIntent::Choose},
+        {"Return", Press(Key::Enter), MenuIntent::Choose},
         {"Up", Press(Key::Up), MenuIntent::Up},
         {"Down", Press(Key::Down), MenuIntent::Down},
         {"Left", Press(Key::Left), MenuIntent::Left},
         {"Right", Press(Key::Right), MenuIntent::Right},
         {"Escape released", Release(Key::Escape), MenuIntent::None},
-        {"Return released", Release(Key::Return), MenuIntent::None},
+        {"Return released", Release(Key::Enter), MenuIntent::None},
         {"Down released", Release(Key::Down), MenuIntent::None},
         {"W", Press(Key::W), MenuIntent::None},
         {"Space", Press(Key::Space), MenuIntent::None},
-        {"resized", OfType(sf::Event::Resized), MenuIntent::None},
-        {"typed text", typed, MenuIntent::None},
+        {"another kind with Escape", OtherEvent(Key::Escape), MenuIntent::None},
+        {"another kind with Return", OtherEvent(Key::Enter), MenuIntent::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadMenuIntent(c.event), c.intent) << c.name;

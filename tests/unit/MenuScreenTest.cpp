@@ -18,11 +18,11 @@ TEST(MenuScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
     };
     const Case cases[] = {
         {{}, 1, false},
-        {{sf::Keyboard::Down}, 2, true},
-        {{sf::Keyboard::Up}, 4, true},  // wraps from one player to options
-        {{sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down}, 4, true},
-        {{sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down}, 1, true},
-        {{sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::W, sf::Keyboard::Space}, 1, false},
+        {{sf::Keyboard::Key::Down}, 2, true},
+        {{sf::Keyboard::Key::Up}, 4, true},  // wraps from one player to options
+        {{sf::Keyboard::Key::Down, sf::Keyboard::Key::Down, sf::Keyboard::Key::Down}, 4, true},
+        {{sf::Keyboard::Key::Down, sf::Keyboard::Key::Down, sf::Keyboard::Key::Down, sf::Keyboard::Key::Down}, 1, true},
+        {{sf::Keyboard::Key::Left, sf::Keyboard::Key::Right, sf::Keyboard::Key::W, sf::Keyboard::Key::Space}, 1, false},
     };
     for (const Case& c : cases)
     {
@@ -31,7 +31,7 @@ TEST(MenuScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
         for (sf::Keyboard::Key key : c.keys)
             EXPECT_FALSE(menu.React(Press(key), choice));
         EXPECT_EQ(menu.GetCursor(), c.cursor) << c.keys.size() << " keys";
-        EXPECT_EQ(menu.GetEffectStatus() == sf::SoundSource::Playing, c.click) << c.keys.size() << " keys";
+        EXPECT_EQ(menu.GetEffectStatus() == sf::SoundSource::Status::Playing, c.click) << c.keys.size() << " keys";
         EXPECT_EQ(choice, 0);
     }
 }
@@ -41,13 +41,13 @@ TEST(MenuScreen, ReleasesAndOtherEventsDoNothing)
     const ImageTable images;
     MenuScreen menu(images.data());
     std::int8_t choice = 0;
-    sf::Event resized{};
-    resized.type = sf::Event::Resized;
-    EXPECT_FALSE(menu.React(resized, choice));
-    EXPECT_FALSE(menu.React(KeyEvent(sf::Event::KeyReleased, sf::Keyboard::Down), choice));
-    EXPECT_FALSE(menu.React(KeyEvent(sf::Event::KeyReleased, sf::Keyboard::Return), choice));
+    for (sf::Keyboard::Key key : {sf::Keyboard::Key::Down, sf::Keyboard::Key::Enter})
+    {
+        EXPECT_FALSE(menu.React(OtherEvent(key), choice));
+        EXPECT_FALSE(menu.React(Release(key), choice));
+    }
     EXPECT_EQ(menu.GetCursor(), 1);
-    EXPECT_EQ(menu.GetEffectStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(menu.GetEffectStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST(MenuScreen, ReturnStopsTheMusicAndHandsOverTheHighlightedButton)
@@ -56,12 +56,12 @@ TEST(MenuScreen, ReturnStopsTheMusicAndHandsOverTheHighlightedButton)
     for (int downs = 0; downs < 4; ++downs)
     {
         MenuScreen menu(images.data());
-        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Playing);
+        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Status::Playing);
         std::int8_t choice = 0;
         for (int i = 0; i < downs; ++i)
-            menu.React(Press(sf::Keyboard::Down), choice);
-        EXPECT_TRUE(menu.React(Press(sf::Keyboard::Return), choice));
+            menu.React(Press(sf::Keyboard::Key::Down), choice);
+        EXPECT_TRUE(menu.React(Press(sf::Keyboard::Key::Enter), choice));
         EXPECT_EQ(choice, downs + 1);
-        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Stopped);
+        EXPECT_EQ(menu.GetMusicStatus(), sf::SoundSource::Status::Stopped);
     }
 }

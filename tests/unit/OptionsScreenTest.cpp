@@ -14,10 +14,10 @@
 namespace
 {
 using Keys = std::vector<sf::Keyboard::Key>;
-constexpr auto Up = sf::Keyboard::Up;
-constexpr auto Down = sf::Keyboard::Down;
-constexpr auto Left = sf::Keyboard::Left;
-constexpr auto Right = sf::Keyboard::Right;
+constexpr auto Up = sf::Keyboard::Key::Up;
+constexpr auto Down = sf::Keyboard::Key::Down;
+constexpr auto Left = sf::Keyboard::Key::Left;
+constexpr auto Right = sf::Keyboard::Key::Right;
 
 // Presses the keys in turn; none of them may finish the screen.
 void PressAll(OptionsScreen& screen, const Keys& keys)
@@ -41,7 +41,7 @@ Keys Joined(Keys first, const Keys& second)
 
 bool IsClicking(const OptionsScreen& screen)
 {
-    return screen.GetEffectStatus() == sf::SoundSource::Playing;
+    return screen.GetEffectStatus() == sf::SoundSource::Status::Playing;
 }
 
 // Waits until every screen's click has died away, so that a further click can be told apart.
@@ -93,7 +93,7 @@ void CheckSettingCases(const std::vector<SettingCase>& cases)
         // The volumes reach the screen's own music and click, and the music never plays.
         EXPECT_FLOAT_EQ(screen.GetMusicVolume(), static_cast<float>(c.musicVolume)) << c.name;
         EXPECT_FLOAT_EQ(screen.GetEffectVolume(), static_cast<float>(c.soundVolume)) << c.name;
-        EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped) << c.name;
+        EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Stopped) << c.name;
     }
 }
 
@@ -127,7 +127,7 @@ TEST(OptionsScreen, FreshScreenHighlightsControlsWithFullBarsAndLowAntialiasing)
     EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 4);
     EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 4);
     EXPECT_FALSE(IsClicking(options));
-    EXPECT_EQ(options.GetMusicStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(options.GetMusicStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST(OptionsScreen, VolumesStepBy4WithinTheirRangeAndClickOnlyOnAChange)
@@ -224,7 +224,7 @@ TEST(OptionsScreen, CursorWalksAndWrapsWithAClickOnEveryMove)
         {{Down, Down, Down}, 4, true},
         {{Down, Down, Down, Down}, 0, true},
         {{Down, Down, Down, Down, Down}, 1, true},
-        {{sf::Keyboard::W, sf::Keyboard::Space, sf::Keyboard::S}, 1, false},
+        {{sf::Keyboard::Key::W, sf::Keyboard::Key::Space, sf::Keyboard::Key::S}, 1, false},
     };
     for (const Case& c : cases)
     {
@@ -263,7 +263,7 @@ TEST(OptionsScreen, ReturnHandsOverTheHighlightedRowOnEveryRowAndTheLoopReadsItA
         // A changed setting does not keep Return from acting.
         PressAll(options, Joined(c.keys, {Left}));
         std::int8_t choice = -1;
-        EXPECT_TRUE(options.React(Press(sf::Keyboard::Return), choice)) << c.row;
+        EXPECT_TRUE(options.React(Press(sf::Keyboard::Key::Enter), choice)) << c.row;
         EXPECT_EQ(choice, c.choice) << c.row;
         EXPECT_EQ(ChooseScreen(choice), c.next) << c.row;
     }
@@ -274,11 +274,11 @@ TEST(OptionsScreen, ReleasesAndOtherEventsDoNothing)
     const ImageTable images;
     OptionsScreen options(images.data());
     std::int8_t choice = -1;
-    sf::Event resized{};
-    resized.type = sf::Event::Resized;
-    EXPECT_FALSE(options.React(resized, choice));
-    for (sf::Keyboard::Key key : {Down, Left, sf::Keyboard::Return, sf::Keyboard::Escape})
-        EXPECT_FALSE(options.React(KeyEvent(sf::Event::KeyReleased, key), choice));
+    for (sf::Keyboard::Key key : {Down, Left, sf::Keyboard::Key::Enter, sf::Keyboard::Key::Escape})
+    {
+        EXPECT_FALSE(options.React(OtherEvent(key), choice));
+        EXPECT_FALSE(options.React(Release(key), choice));
+    }
     EXPECT_EQ(choice, -1);
     EXPECT_EQ(options.GetCursor(), 1);
     EXPECT_FALSE(IsClicking(options));

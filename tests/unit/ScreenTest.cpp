@@ -1,4 +1,5 @@
 #include "framework/Screen.hpp"
+#include "framework/SfmlSeries.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
@@ -28,11 +29,11 @@ TEST(ScreenSound, FullScreenPlaysItsMusicAndPlaysTheEffectOnRequest)
 {
     const sf::Texture background;
     Screen screen(background, "./ressources/music/menu.ogg", "./ressources/effect/menu.wav");
-    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Playing);
-    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Stopped);
     screen.PlayEffect();
     screen.PlayEffect();  // restarts it rather than failing
-    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Playing);
 }
 
 TEST(ScreenSound, SilencedEffectStillPlays)
@@ -42,16 +43,16 @@ TEST(ScreenSound, SilencedEffectStillPlays)
     screen.LoadEffect("./ressources/effect/menu.wav");
     screen.SetEffectVolume(0);
     screen.PlayEffect();
-    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Playing);
-    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped);  // never opened
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Stopped);  // never opened
 }
 
 TEST(ScreenBackground, CoversTheWholePictureAtTheOrigin)
 {
     sf::Texture background;
-    ASSERT_TRUE(background.create(640, 480));
+    ASSERT_TRUE(ResizeTexture(background, {640, 480}));
     const Screen screen(background);
-    EXPECT_EQ(screen.getTextureRect(), sf::IntRect(0, 0, 640, 480));
+    EXPECT_EQ(screen.getTextureRect(), sf::IntRect({0, 0}, {640, 480}));
     EXPECT_EQ(screen.getPosition(), sf::Vector2f(0.f, 0.f));
 }
 
@@ -63,7 +64,7 @@ TEST(ScreenSound, DirectoriesInPlaceOfTheSoundFilesLeaveTheScreenSilent)
     const sf::Texture background;
     Screen screen(background, directory.string(), directory.string());
     screen.PlayEffect();
-    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Stopped);
-    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Stopped);
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Stopped);
     std::filesystem::remove(directory);
 }

@@ -1,4 +1,5 @@
 #include "Box.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "framework/Truncate.hpp"
 
@@ -14,7 +15,7 @@ namespace
 sf::Texture MakeTexture(unsigned width, unsigned height)
 {
     sf::Texture texture;
-    EXPECT_TRUE(texture.create(width, height));
+    EXPECT_TRUE(ResizeTexture(texture, {width, height}));
     return texture;
 }
 
@@ -31,13 +32,13 @@ TEST(SheetSpriteCells, GridCutsTheImageIntoEqualCells)
     {
         unsigned width, height;
         std::int8_t rows, columns, column;
-        sf::IntRect expected;
+        sf::Vector2i cellPosition, cellSize;
     };
     const Case cases[] = {
-        {200, 50, 1, 2, 0, {0, 0, 100, 50}},
-        {200, 50, 1, 2, 1, {100, 0, 100, 50}},
-        {101, 50, 1, 2, 1, {50, 0, 50, 50}},  // the last pixel column is never shown
-        {500, 30, 1, 5, 4, {400, 0, 100, 30}},
+        {200, 50, 1, 2, 0, {0, 0}, {100, 50}},
+        {200, 50, 1, 2, 1, {100, 0}, {100, 50}},
+        {101, 50, 1, 2, 1, {50, 0}, {50, 50}},  // the last pixel column is never shown
+        {500, 30, 1, 5, 4, {400, 0}, {100, 30}},
     };
     for (const Case& c : cases)
     {
@@ -46,9 +47,10 @@ TEST(SheetSpriteCells, GridCutsTheImageIntoEqualCells)
         sprite.Init(&texture, true, {0.f, 0.f}, "");
         sprite.SetGrid(c.rows, c.columns);
         sprite.SetColumn(c.column);
-        EXPECT_EQ(sprite.getTextureRect(), c.expected) << c.width << " px, column " << int(c.column);
-        EXPECT_FLOAT_EQ(sprite.GetWidth(), float(c.expected.width));
-        EXPECT_FLOAT_EQ(sprite.GetHeight(), float(c.expected.height));
+        EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(c.cellPosition, c.cellSize))
+            << c.width << " px, column " << int(c.column);
+        EXPECT_FLOAT_EQ(sprite.GetWidth(), float(c.cellSize.x));
+        EXPECT_FLOAT_EQ(sprite.GetHeight(), float(c.cellSize.y));
     }
 }
 
@@ -65,7 +67,7 @@ TEST(SheetSpriteCells, ColumnStepsWrapForwardAndStopBackward)
     bar.SetColumn(4);
     bar.NextColumn();
     EXPECT_EQ(bar.GetColumn(), 0);
-    EXPECT_EQ(bar.getTextureRect(), sf::IntRect(0, 0, 100, 30));
+    EXPECT_EQ(bar.getTextureRect(), sf::IntRect({0, 0}, {100, 30}));
 
     bar.PreviousColumn();
     EXPECT_EQ(bar.GetColumn(), 0);
@@ -79,9 +81,9 @@ TEST(SheetSpriteCells, PreviousColumnAtTheFirstStillRecomputesTheCell)
     sprite.Init(&narrow, true, {0.f, 0.f}, "");
     sprite.SetGrid(1, 2);
     sprite.ChangeImage(wide);  // keeps the old cell until the grid is applied again
-    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, 50, 20));
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect({0, 0}, {50, 20}));
     sprite.PreviousColumn();
-    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, 150, 20));
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect({0, 0}, {150, 20}));
 }
 
 TEST(SheetSpriteCells, SetGridResetsTheSelection)
@@ -94,7 +96,7 @@ TEST(SheetSpriteCells, SetGridResetsTheSelection)
     sprite.SetGrid(1, 2);
     EXPECT_EQ(sprite.GetRow(), 0);
     EXPECT_EQ(sprite.GetColumn(), 0);
-    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, 100, 50));
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect({0, 0}, {100, 50}));
 }
 
 TEST(SheetSpriteImage, FirstPictureIsShownWholeAndLaterOnesKeepTheRectangle)
@@ -103,13 +105,13 @@ TEST(SheetSpriteImage, FirstPictureIsShownWholeAndLaterOnesKeepTheRectangle)
     const sf::Texture second = MakeTexture(30, 30);
     SheetSprite paddle;
     paddle.Init(&first, false, {5.f, 215.f}, "");
-    EXPECT_EQ(paddle.getTextureRect(), sf::IntRect(0, 0, 10, 50));
+    EXPECT_EQ(paddle.getTextureRect(), sf::IntRect({0, 0}, {10, 50}));
     EXPECT_FLOAT_EQ(paddle.GetX(), 5.f);
     EXPECT_FLOAT_EQ(paddle.GetY(), 215.f);
     paddle.ChangeImage(second);
-    EXPECT_EQ(paddle.getTextureRect(), sf::IntRect(0, 0, 10, 50));
+    EXPECT_EQ(paddle.getTextureRect(), sf::IntRect({0, 0}, {10, 50}));
     paddle.Init(nullptr, false, {1.f, 2.f}, "");  // null keeps the picture
-    EXPECT_EQ(paddle.getTexture(), &second);
+    EXPECT_EQ(paddle.GetImage(), &second);
 }
 
 TEST(SheetSpriteImage, EmptyPictureMeasuresOnePixelWithoutGridAndNothingWithOne)

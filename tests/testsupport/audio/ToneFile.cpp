@@ -1,10 +1,12 @@
 #include "testsupport/audio/ToneFile.hpp"
 
+#include "framework/SfmlSeries.hpp"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
-#include <SFML/Config.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace ToneFile
@@ -36,12 +38,12 @@ void Write(const std::filesystem::path& path, double seconds, const std::vector<
     std::vector<double> mix(static_cast<std::size_t>(seconds * SampleRate));
     for (const Tone& tone : tones)
         Add(mix, tone, peak);
-    std::vector<sf::Int16> samples(mix.size());
+    std::vector<std::int16_t> samples(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i)
-        samples[i] = static_cast<sf::Int16>(std::lround(32767.0 * mix[i]));
+        samples[i] = static_cast<std::int16_t>(std::lround(32767.0 * mix[i]));
     std::filesystem::create_directories(path.parent_path());
     sf::OutputSoundFile file;
-    if (!file.openFromFile(path.string(), SampleRate, 1))
+    if (!OpenMonoSoundFile(file, path.string(), SampleRate))
         throw std::runtime_error("cannot write the sound file " + path.string());
     file.write(samples.data(), samples.size());
 }

@@ -1,5 +1,6 @@
 #include "testsupport/display/GameWindow.hpp"
 
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/display/VirtualDisplay.hpp"
 
@@ -124,10 +125,10 @@ sf::Image GameWindow::Capture() const
                               static_cast<unsigned>(attributes.height), ~0UL, ZPixmap);
     if (image == nullptr)
         return frame;
-    frame.create(static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
+    ResizeImage(frame, {static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height)});
     for (int y = 0; y < attributes.height; ++y)
         for (int x = 0; x < attributes.width; ++x)
-            frame.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), ColourAt(image, x, y));
+            SetPixelAt(frame, {static_cast<unsigned>(x), static_cast<unsigned>(y)}, ColourAt(image, x, y));
     XDestroyImage(image);
     return frame;
 }

@@ -1,27 +1,25 @@
 #ifndef TAVORIN_TESTS_TESTSUPPORT_DISPLAY_KEYEVENTS_HPP
 #define TAVORIN_TESTS_TESTSUPPORT_DISPLAY_KEYEVENTS_HPP
 
-#include <SFML/Window/Event.hpp>
+#include "framework/SfmlSeries.hpp"
 
-/// \brief A made-up key event, as the window would deliver it.
-inline sf::Event KeyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
+/// \brief A made-up key press, as the window would deliver it.
+inline WindowEvent Press(sf::Keyboard::Key key)
 {
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
+    return WindowEvent{WindowEvent::Kind::KeyPressed, key};
 }
 
-/// \brief A key press.
-inline sf::Event Press(sf::Keyboard::Key code)
+/// \brief A made-up key release.
+inline WindowEvent Release(sf::Keyboard::Key key)
 {
-    return KeyEvent(sf::Event::KeyPressed, code);
+    return WindowEvent{WindowEvent::Kind::KeyReleased, key};
 }
 
-/// \brief A key release.
-inline sf::Event Release(sf::Keyboard::Key code)
+/// \brief A made-up event of a kind the screens ignore (a resize, typed text, a mouse move) that still
+/// carries a key, as a careless reading of the window's events could leave one.
+inline WindowEvent OtherEvent(sf::Keyboard::Key key)
 {
-    return KeyEvent(sf::Event::KeyReleased, code);
+    return WindowEvent{WindowEvent::Kind::Other, key};
 }
 
 #endif

@@ -1,3 +1,4 @@
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/display/GameWindow.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"
@@ -5,6 +6,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,12 +26,12 @@ constexpr unsigned WindowHeight = 480;
 sf::Image Frame(const Picture& background, const std::vector<Placed>& elements)
 {
     sf::Image frame;
-    frame.create(WindowWidth, WindowHeight, background.cells[0]);
+    ResizeImage(frame, {WindowWidth, WindowHeight}, background.cells[0]);
     for (const Placed& element : elements)
         for (int y = 0; y < element.picture->cellHeight; ++y)
             for (int x = 0; x < element.picture->cellWidth; ++x)
-                frame.setPixel(static_cast<unsigned>(element.left + x), static_cast<unsigned>(element.top + y),
-                               element.picture->cells[static_cast<std::size_t>(element.column)]);
+                SetPixelAt(frame, {static_cast<unsigned>(element.left + x), static_cast<unsigned>(element.top + y)},
+                           element.picture->cells[static_cast<std::size_t>(element.column)]);
     return frame;
 }
 
@@ -37,7 +39,8 @@ sf::Image Frame(const Picture& background, const std::vector<Placed>& elements)
 bool FrameShows(const sf::Image& frame, const std::vector<ExpectedPixel>& pixels)
 {
     for (const ExpectedPixel& pixel : pixels)
-        if (!ShowsColour(frame.getPixel(static_cast<unsigned>(pixel.x), static_cast<unsigned>(pixel.y)), pixel.colour))
+        if (!ShowsColour(PixelAt(frame, {static_cast<unsigned>(pixel.x), static_cast<unsigned>(pixel.y)}),
+                         pixel.colour))
             return false;
     return true;
 }
@@ -47,11 +50,11 @@ void Tint(sf::Image& frame, const Placed& element, int step)
 {
     const unsigned x = static_cast<unsigned>(element.left + element.picture->cellWidth / 2);
     const unsigned y = static_cast<unsigned>(element.top + element.picture->cellHeight / 2);
-    const sf::Color shown = frame.getPixel(x, y);
-    const auto shifted = [step](sf::Uint8 channel) {
-        return static_cast<sf::Uint8>(channel > 127 ? channel - step : channel + step);
+    const sf::Color shown = PixelAt(frame, {x, y});
+    const auto shifted = [step](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel > 127 ? channel - step : channel + step);
     };
-    frame.setPixel(x, y, sf::Color(shifted(shown.r), shifted(shown.g), shifted(shown.b)));
+    SetPixelAt(frame, {x, y}, sf::Color(shifted(shown.r), shifted(shown.g), shifted(shown.b)));
 }
 }
 
