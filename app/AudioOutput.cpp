@@ -1,6 +1,6 @@
 #include "app/AudioOutput.hpp"
 
-#include <AL/alc.h>
+#include "framework/SfmlSeries.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -16,11 +16,7 @@ AudioOutputCheck::AudioOutputCheck() : child(fork())
     const int silent = open("/dev/null", O_WRONLY);
     if (silent >= 0)
         dup2(silent, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (device == nullptr)
-        _exit(EXIT_FAILURE);
-    alcCloseDevice(device);
-    _exit(EXIT_SUCCESS);
+    _exit(AudioOutputOpens() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 void AudioOutputCheck::Apply()
@@ -35,5 +31,5 @@ void AudioOutputCheck::Apply()
             return;
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE)
-        setenv("ALSOFT_DRIVERS", "null", 1);
+        ChooseSilentAudioOutput();
 }

@@ -5,10 +5,11 @@
 
 /// Makes the game run silently where no audio output can be opened.
 ///
-/// Without a usable output the audio library neither plays nor falls back to silence: every
-/// music thread then spins and floods the error stream. The library reads its output settings
-/// once per process, so a child process tries to open the output, while start-up goes on; where
-/// it cannot, sound goes to the library's silent output.
+/// Where no output can be opened, the audio library either keeps trying from every music thread,
+/// which spins and floods the error stream, or falls back to silence with a complaint each time it
+/// opens its device. Its output may be settled once per process, so a child process tries
+/// to open the output while start-up goes on; where it cannot, sound goes to the library's silent
+/// output.
 class AudioOutputCheck
 {
 public:

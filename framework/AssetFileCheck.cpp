@@ -36,6 +36,16 @@ constexpr unsigned char PcmSubformat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 
                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 constexpr std::array<unsigned, 4> ReadableSampleBits = {8, 16, 24, 32};
 
+// An Ogg Vorbis file opens with a page that holds only the stream's identification packet: a page
+// header with its number of segments at its end, then "\x01vorbis", a version of four bytes, the
+// channel count (one byte) and the sample rate.
+constexpr std::size_t OggPageHeaderSize = 27;
+constexpr std::size_t OggSegmentCountOffset = 26;
+const std::string VorbisIdentification("\x01vorbis", 7);
+constexpr std::size_t VorbisChannelsOffset = 11;
+constexpr std::size_t VorbisRateOffset = 12;
+constexpr std::size_t VorbisShapeSize = VorbisRateOffset + 4;
+
 // The BMP header fields that the picture decoder trusts (up to the compression, or the bits per
 // pixel of the oldest kind), and the info header lengths by which it recognises a BMP whatever the
 // file is called.
@@ -105,8 +115,14 @@ std::optional<std::string> FindFormatFault(const std::string& format, unsigned& 
     if (tag == ExtensibleFormat && (format.size() < ExtensibleFormatSize || LittleEndian(format, 18, 2) != bits ||
                                     std::memcmp(format.data() + 24, PcmSubformat, sizeof PcmSubformat) != 0))
         return "an extensible format that is not plain integer PCM";
-    if (const std::optional<std::string> fault = FindShapeFault(LittleEndian(format, 2, 2), LittleEndian(format, 4, 4)))
+    const std::uint32_t channels = LittleEndian(format, 2, 2);
+    if (const std::optional<std::string> fault = FindShapeFault(channels, LittleEndian(format, 4, 4)))
         return fault;
+    // Some of the library's readers take the frame's size from the header, others work it out.
+    const std::uint32_t blockAlign = LittleEndian(format, 12, 2);
+    if (blockAlign != channels * (bits / 8))
+        return "frames of " + std::to_string(blockAlign) + " bytes, where " + std::to_string(channels) +
+               " channels of " + std::to_string(bits) + " bits take " + std::to_string(channels * (bits / 8));
     bytesPerSample = bits / 8;
     return std::nullopt;
 }
@@ -158,6 +174,23 @@ std::string LibraryReason(const std::string& said, const std::string& path)
     if (reason.rfind(usual, 0) == 0 && reason.back() == ')')
         reason = reason.substr(usual.size(), reason.size() - usual.size() - 1);
     return reason.empty() ? "unreadable" : reason;
+}
+
+// Some of the library's Vorbis readers stop the whole program on a channel count that they have no
+// speaker layout for, so an Ogg Vorbis file's shape is read before the library opens it. A page or
+// packet cut short, or another codec, is left to the library.
+std::optional<std::string> FindVorbisFault(std::ifstream& file)
+{
+    const std::string page = ReadAt(file, 0, OggPageHeaderSize);
+    if (page.size() < OggPageHeaderSize)
+        return std::nullopt;
+    const std::uint64_t packet = OggPageHeaderSize + static_cast<unsigned char>(page[OggSegmentCountOffset]);
+    const std::string identification = ReadAt(file, packet, VorbisShapeSize);
+    if (identification.size() < VorbisShapeSize ||
+        identification.compare(0, VorbisIdentification.size(), VorbisIdentification) != 0)
+        return std::nullopt;
+    return FindShapeFault(static_cast<unsigned char>(identification[VorbisChannelsOffset]),
+                          LittleEndian(identification, VorbisRateOffset, 4));
 }
 
 // Any other format that the library recognises by its content (Ogg Vorbis, FLAC): opening it reads
@@ -213,6 +246,11 @@ std::optional<std::string> FindSoundFileFault(const std::string& path)
     const std::string start = ReadAt(file, 0, RiffHeaderSize);
     if (start.size() == RiffHeaderSize && start.compare(0, 4, "RIFF") == 0 && start.compare(8, 4, "WAVE") == 0)
         return FindWavFault(file);
+    if (start.compare(0, 4, "OggS") == 0)
+    {
+        if (std::optional<std::string> fault = FindVorbisFault(file))
+            return fault;
+    }
     return FindStreamFault(path);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/Screen.hpp"
 
 #include "framework/AssetFileCheck.hpp"
+#include "framework/SfmlSeries.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -24,7 +25,7 @@ Screen::Screen(const sf::Texture& background, const std::string& musicPath) : Sc
     // The music is played once through and never looped; a file that cannot be opened leaves it silent.
     if (MayOpenSoundFile(musicPath))
         static_cast<void>(music.openFromFile(musicPath));
-    music.play();
+    PlayMusic(music);
 }
 
 Screen::Screen(const sf::Texture& background) : sf::Sprite(background), effect(effectBuffer)
@@ -51,9 +52,8 @@ void Screen::SetMusicVolume(std::uint8_t volume)
 
 void Screen::PlayEffect()
 {
-    // Attaching the buffer stops the effect if it still sounds, so it never overlaps itself.
-    effect.setBuffer(effectBuffer);
-    effect.play();
+    // The effect never overlaps itself.
+    PlayFromStart(effect, effectBuffer);
 }
 
 void Screen::DrawBackground(sf::RenderWindow& window) const

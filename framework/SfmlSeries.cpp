@@ -1,6 +1,9 @@
 #include "framework/SfmlSeries.hpp"
 
+#include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/OutputSoundFile.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Config.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -8,10 +11,20 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Window.hpp>
 
+#include <cstdlib>
 #include <optional>
+#include <ostream>
+#include <sstream>
+
+#if SFML_VERSION_MAJOR >= 3
+#include <SFML/Audio/PlaybackDevice.hpp>
+#else
+#include <AL/alc.h>
+#endif
 
 #if SFML_VERSION_MAJOR >= 3
 
@@ -107,6 +120,35 @@ bool OpenFont(sf::Font& font, const std::string& path)
 sf::Text MakeText(const sf::Font& font, const sf::String& line, unsigned pixelSize)
 {
     return sf::Text(font, line, pixelSize);
+}
+
+// Without a usable output SFML 3 falls back to its silent device by itself, but says so on the
+// error stream each time it opens the device; it opens the device with the first sound object.
+bool AudioOutputOpens()
+{
+    std::ostringstream said;
+    sf::err().rdbuf(said.rdbuf());
+    const sf::Music probe;
+    return said.str().empty();
+}
+
+void ChooseSilentAudioOutput()
+{
+    static_cast<void>(sf::PlaybackDevice::setDeviceToNull());
+}
+
+// SFML 3 stops the program when a music that was never opened is played, where SFML 2 refuses
+// with one line: the game keeps SFML 2's line.
+void PlayMusic(sf::Music& music)
+{
+    if (music.getChannelCount() == 0)
+    {
+        sf::err() << "Failed to play audio stream: sound parameters have not been initialized (call initialize() "
+                     "first)"
+                  << std::endl;
+        return;
+    }
+    music.play();
 }
 
 #else
@@ -212,4 +254,33 @@ sf::Text MakeText(const sf::Font& font, const sf::String& line, unsigned pixelSi
     return sf::Text(line, font, pixelSize);
 }
 
+// SFML 2 plays through OpenAL, which reads its settings once per process and neither plays nor
+// falls back to silence where its output cannot be opened.
+bool AudioOutputOpens()
+{
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr)
+        return false;
+    alcCloseDevice(device);
+    return true;
+}
+
+void ChooseSilentAudioOutput()
+{
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
+
+void PlayMusic(sf::Music& music)
+{
+    music.play();
+}
+
 #endif
+
+// SFML 3 counts an empty buffer as playing; SFML 2 plays nothing and stops at once.
+void PlayFromStart(sf::Sound& sound, const sf::SoundBuffer& buffer)
+{
+    sound.setBuffer(buffer);
+    if (buffer.getSampleCount() > 0)
+        sound.play();
+}

@@ -11,13 +11,17 @@
 #include <string>
 
 // The game, its tests and its asset maker build on SFML 2.5 and later 2.x and on SFML 3, which
-// changed how a window delivers its events and how windows, pictures, texts and sound files are made
-// and rectangles read. What differs between the two series is settled here, and only here.
+// changed how a window delivers its events, how windows, pictures, texts and sound files are made
+// and rectangles read, and how sound reaches the speakers (OpenAL in SFML 2, miniaudio in SFML 3).
+// What differs between the two series is settled here, and only here.
 
 namespace sf
 {
 class Font;
 class Image;
+class Music;
+class Sound;
+class SoundBuffer;
 class Sprite;
 class OutputSoundFile;
 class RenderTexture;
@@ -87,6 +91,20 @@ const sf::Texture* SpritePicture(const sf::Sprite& sprite);
 
 /// \brief Makes the render texture size.x x size.y pixels; false when it cannot.
 bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size);
+
+/// \brief Whether the audio library can open the system's audio output; what it says meanwhile is not shown.
+/// Call it in a child process: it may settle the output for the rest of the process.
+bool AudioOutputOpens();
+
+/// \brief Sends all sound to the library's silent output; before the first sound object is made.
+void ChooseSilentAudioOutput();
+
+/// \brief Starts the music; one that was never opened stays silent and says so once.
+void PlayMusic(sf::Music& music);
+
+/// \brief Plays the buffer on the sound from its beginning, cutting it off if it still sounds; an empty
+/// buffer plays nothing.
+void PlayFromStart(sf::Sound& sound, const sf::SoundBuffer& buffer);
 
 /// \brief Opens a font file; false when it cannot.
 bool OpenFont(sf::Font& font, const std::string& path);

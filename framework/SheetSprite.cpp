@@ -176,8 +176,7 @@ void SheetSprite::UnmarkMenuItem()
 
 void SheetSprite::PlayOwnSound()
 {
-    ownSound.setBuffer(ownBuffer);
-    ownSound.play();
+    PlayFromStart(ownSound, ownBuffer);
 }
 
 bool SheetSprite::Overlaps(const SheetSprite& other) const
