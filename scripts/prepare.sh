@@ -12,7 +12,7 @@ target=$3
 shift 3
 
 # What building the game takes, then what each other task adds to it.
-packages="cmake g++ make libsfml-dev libopenal-dev libx11-dev"
+packages="cmake g++ make libsfml-dev libx11-dev"
 case "$task" in
   game) ;;
   assets) packages+=" fonts-dejavu-core xvfb" ;;
@@ -21,19 +21,31 @@ case "$task" in
   *) echo "unknown task: $task (game, assets, tests or bench)" >&2; exit 2 ;;
 esac
 
-missing=()
-for package in $packages; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+updated=
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing missing packages: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
+  if [ -z "$updated" ]; then
+    "${sudo_cmd[@]}" apt-get update -qq
+    updated=yes
+  fi
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
+# shellcheck disable=SC2086 # one package per word
+install_missing $packages
+# SFML 2 plays through OpenAL, which the game also asks itself whether an audio output opens; SFML 3
+# does not use OpenAL.
+case "$(dpkg-query -W -f='${Version}' libsfml-dev)" in
+  2.*) install_missing libopenal-dev ;;
+esac
 
 cmake -S "$root" -B "$root/$build_dir" "$@" >/dev/null
 cmake --build "$root/$build_dir" --target "$target" --parallel "$(nproc)"
