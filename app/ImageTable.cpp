@@ -13,8 +13,7 @@ void LoadImageTable(ImageTable& table)
     {
         const std::string path = AssetPath(SlotFiles[slot]);
         // The game goes on without a picture that cannot be read: it is reported and the slot stays empty.
-        if (MayLoadPicture(path))
-            static_cast<void>(table[slot].loadFromFile(path));
+        static_cast<void>(LoadPicture(table[slot], path));
         table[slot].setSmooth(true);
     }
 }

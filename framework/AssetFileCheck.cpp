@@ -1,6 +1,7 @@
 #include "framework/AssetFileCheck.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
@@ -56,6 +57,9 @@ constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {12, 40, 56, 108, 12
 constexpr std::uint32_t CoreInfoHeaderSize = 12;
 // Run-length encoded BMPs the decoder refuses itself; every other kind it reads as rows of pixels.
 constexpr std::array<std::uint32_t, 2> RunLengthCompressions = {1, 2};
+
+// Where the library's own message about a picture that it cannot read gives the reason.
+const std::string LibraryPictureReason = "Reason: ";
 
 template <typename Value, std::size_t Count>
 bool IsOneOf(Value value, const std::array<Value, Count>& values)
@@ -165,14 +169,17 @@ std::optional<std::string> FindWavFault(std::ifstream& file)
     }
 }
 
-// The reason in the library's own words: its usual line, 'Failed to open sound file "<path>"
-// (<reason>)', gives it in brackets; other lines are taken whole.
+// The reason in the library's own words: its usual first line, 'Failed to open sound file "<path>"
+// (<reason>)' in SFML 2 or 'Failed to open sound file (<reason>)' in SFML 3, followed by the path
+// on lines of its own, gives it in brackets; other lines are taken whole.
 std::string LibraryReason(const std::string& said, const std::string& path)
 {
-    const std::string usual = "Failed to open sound file \"" + path + "\" (";
     std::string reason = said.substr(0, said.find('\n'));
-    if (reason.rfind(usual, 0) == 0 && reason.back() == ')')
-        reason = reason.substr(usual.size(), reason.size() - usual.size() - 1);
+    for (const std::string& usual : {"Failed to open sound file \"" + path + "\" (", std::string("Failed to open sound file (")})
+    {
+        if (reason.rfind(usual, 0) == 0 && reason.back() == ')')
+            return reason.substr(usual.size(), reason.size() - usual.size() - 1);
+    }
     return reason.empty() ? "unreadable" : reason;
 }
 
@@ -272,10 +279,27 @@ bool MayOpenSoundFile(const std::string& path)
     return !fault;
 }
 
-bool MayLoadPicture(const std::string& path)
+// The library words a picture that it cannot read differently from one series to the next, and
+// over several lines in SFML 3; whatever it says, the one line names the file and gives its reason.
+bool LoadPicture(sf::Texture& texture, const std::string& path)
 {
-    const std::optional<std::string> fault = FindPictureFileFault(path);
-    if (fault)
-        sf::err() << "Failed to load image \"" << path << "\". Reason: " << *fault << std::endl;
-    return !fault;
+    std::optional<std::string> fault = FindPictureFileFault(path);
+    if (!fault)
+    {
+        std::ostringstream said;
+        std::streambuf* const errors = sf::err().rdbuf(said.rdbuf());
+        const bool loaded = texture.loadFromFile(path);
+        sf::err().rdbuf(errors);
+        const std::string words = said.str();
+        const std::size_t reason = words.find(LibraryPictureReason);
+        if (loaded || reason == std::string::npos)
+        {
+            sf::err() << words << std::flush;
+            return loaded;
+        }
+        const std::size_t start = reason + LibraryPictureReason.size();
+        fault = words.substr(start, words.find('\n', start) - start);
+    }
+    sf::err() << "Failed to load image \"" << path << "\". Reason: " << *fault << std::endl;
+    return false;
 }

@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 
+namespace sf
+{
+class Texture;
+}
+
 // The media library trusts what a file's header declares: it divides by a WAV's sample size before
 // it knows there is one, sizes buffers from declared lengths and sample rates, and decodes a BMP's
 // declared rows from beyond the end of the file. A damaged file would crash the game, freeze it
@@ -20,7 +25,8 @@ std::optional<std::string> FindPictureFileFault(const std::string& path);
 /// \brief Whether the sound file may be opened; if not, one line on the error stream names it and its fault.
 bool MayOpenSoundFile(const std::string& path);
 
-/// \brief Whether the picture file may be loaded; if not, one line on the error stream names it and its fault.
-bool MayLoadPicture(const std::string& path);
+/// \brief Loads the picture file into the texture if it may be loaded; if it is not loaded, one line on the error
+/// stream names it and its fault.
+bool LoadPicture(sf::Texture& texture, const std::string& path);
 
 #endif
