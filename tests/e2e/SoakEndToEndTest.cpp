@@ -31,12 +31,13 @@ constexpr auto Patience = GameSession::Patience;
 constexpr int SoakRounds = 500;
 constexpr int SoakBatch = 50;
 constexpr int SoakSettledRound = 100;
-// Memory is read after every burst from round SoakSettledRound on, and judged by its growth from the first
-// reading to the last besides the largest step from one reading to the next. A leak with the screens adds
-// to it between every two readings; what a library renews now and then may add to it in one step: while
-// drawing, Mesa's software renderer (Mesa 25) takes a fresh 1 MiB buffer after about a minute of frames,
-// whatever the screens, and takes it while the old one is still in use. That adds 1028 kB of resident
-// memory once; each later buffer takes the place of the one before.
+// Memory is read after every burst from round SoakSettledRound on, and judged by the growth that a steady
+// leak would give: the median step from one reading to the next, times the number of steps. A leak with
+// the screens adds to every step; what a library renews now and then adds to a few, whatever the screens:
+// while drawing, Mesa's software renderer takes a fresh 1 MiB buffer now and then while the old one is
+// still in use, once after about a minute of frames in Mesa 25 (Debian 13), and up to three times in the
+// first two and a half minutes in Mesa 26 (Debian testing), even on a menu left alone. Each adds 1028 kB
+// of resident memory once; each later buffer takes the place of one before.
 // What resident memory may grow: far less than what one leaked screen a round would add over 400 rounds.
 constexpr long long SoakGrowthKilobytes = 1024;
 // What the heap may grow. Resident memory misses a small leak: the blocks leaked first fill the free space
@@ -131,19 +132,19 @@ std::vector<SoakPoint> Soak(GameSession& session, const ScreenCounter& screens, 
     return points;
 }
 
-// How much readings grow from the first to the last, besides the largest step from one to the next.
-long long GrowthBesidesLargestStep(const std::vector<std::size_t>& readings)
+// How much a steady leak would have grown the readings: their median step, once for every step.
+long long SteadyGrowth(const std::vector<std::size_t>& readings)
 {
-    long long largestStep = 0;
+    std::vector<long long> steps;
     for (std::size_t reading = 1; reading < readings.size(); ++reading)
-        largestStep = std::max(largestStep, static_cast<long long>(readings[reading]) -
-                                                static_cast<long long>(readings[reading - 1]));
-    return static_cast<long long>(readings.back()) - static_cast<long long>(readings.front()) - largestStep;
+        steps.push_back(static_cast<long long>(readings[reading]) - static_cast<long long>(readings[reading - 1]));
+    const auto middle = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2);
+    std::nth_element(steps.begin(), middle, steps.end());
+    return *middle * static_cast<long long>(steps.size());
 }
 
-// The threads and file descriptors of the start are back at every point, and from the first point to the
-// last, besides its largest step, resident memory grows by less than SoakGrowthKilobytes and the heap by
-// less than SoakHeapGrowthKilobytes.
+// The threads and file descriptors of the start are back at every point, and at its steady pace resident
+// memory grows by less than SoakGrowthKilobytes and the heap by less than SoakHeapGrowthKilobytes.
 void ExpectNoLeak(const ProcessResources& start, const std::vector<SoakPoint>& points)
 {
     ASSERT_EQ(points.size(), static_cast<std::size_t>((SoakRounds - SoakSettledRound) / SoakBatch + 1));
@@ -158,8 +159,8 @@ void ExpectNoLeak(const ProcessResources& start, const std::vector<SoakPoint>& p
         resident.push_back(point.resources.residentKilobytes);
         heap.push_back(point.heapKilobytes);
     }
-    EXPECT_LT(GrowthBesidesLargestStep(resident), SoakGrowthKilobytes) << "kB more resident memory";
-    EXPECT_LT(GrowthBesidesLargestStep(heap), SoakHeapGrowthKilobytes) << "kB more on the heap";
+    EXPECT_LT(SteadyGrowth(resident), SoakGrowthKilobytes) << "kB more resident memory";
+    EXPECT_LT(SteadyGrowth(heap), SoakHeapGrowthKilobytes) << "kB more on the heap";
 }
 }
 
