@@ -133,7 +133,8 @@ std::vector<std::string> AudioCapture::Environment() const
 {
     // OpenAL Soft is kept to its PulseAudio output, rather than trying a sound card when the
     // server fails it; miniaudio tries PulseAudio first.
-    return {"PULSE_SERVER=unix:" + socketPath.string(), CookieEntry(), "ALSOFT_DRIVERS=pulse"};
+    return {"PULSE_SERVER=unix:" + socketPath.string(), CookieEntry(), "ALSOFT_DRIVERS=pulse",
+            "PULSE_LATENCY_MSEC=" + std::to_string(GameBuffer.count())};
 }
 
 std::vector<std::string> AudioCapture::NoOutputEnvironment() const

@@ -25,13 +25,14 @@
 ///
 /// A position in the timeline ("a mark") is a sample count from the start of the capture, and time
 /// runs on from then at the sample rate whether the game plays or not, however often its audio
-/// device opens and closes. A sound lands where the server took it from the game's output, so at
-/// about the game's own output latency after the game played it; the capture itself lags by about
-/// RecorderLatency. Positions are good to about 30 ms.
+/// device opens and closes: positions keep to the wall clock within about 20 ms (the server's
+/// blocks and the recorder's pieces), and do not drift over minutes. A sound lands where the server
+/// took it from the game's output buffer, as from a sound card: up to about twice GameBuffer after
+/// the game played or stopped it, which MarkAfterOutput waits out.
 ///
 /// Levels are SoundTimeline's. A sound at the game's full volume measures about 0.6 of its
-/// amplitude in its file (0.24 for the fixture's tones), and its level follows the game's volume
-/// in proportion.
+/// amplitude in its file with OpenAL Soft (0.24 for the fixture's tones) and all of it with
+/// miniaudio, and its level follows the game's volume in proportion.
 class AudioCapture
 {
 public:
@@ -41,11 +42,18 @@ public:
     /// How much sound the recorder asks the server for at a time: the capture's own lag.
     static constexpr std::chrono::milliseconds RecorderLatency{10};
 
-    /// The longest a sound that the game plays or stops takes to reach the capture: what the game's audio
-    /// output holds (about 60 ms with OpenAL Soft), the server's block and the recorder's, with room to spare.
+    /// How much sound the game's audio output holds, as a sound card's buffer would; the game is given it
+    /// through PULSE_LATENCY_MSEC, which the PulseAudio client of either audio library takes. The null sink
+    /// sets no floor of its own, and what miniaudio asks for would get it a buffer of about a millisecond,
+    /// which a loaded machine cannot keep filled: its sound breaks up.
+    static constexpr std::chrono::milliseconds GameBuffer{50};
+
+    /// The longest a sound that the game plays or stops takes to reach the capture: its output buffer,
+    /// the server's block (up to as much again) and the recorder's piece, with room for a loaded machine.
     static constexpr std::chrono::milliseconds OutputLatency{200};
 
-    /// \brief Starts the sound server and the recorder in directory, and waits until the first sound is heard.
+    /// \brief Starts the sound server and the recorder in directory and waits until the recorder delivers;
+    /// throws if it never does.
     explicit AudioCapture(const std::filesystem::path& directory);
 
     /// \brief Stops listening, then the recorder and the server.
