@@ -16,7 +16,7 @@ packages="cmake g++ make libsfml-dev libx11-dev"
 case "$task" in
   game) ;;
   assets) packages+=" fonts-dejavu-core xvfb" ;;
-  tests) packages+=" libgtest-dev xvfb libxtst-dev desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
+  tests) packages+=" libgtest-dev xvfb libxtst-dev pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
   bench) packages+=" libbenchmark-dev xvfb libxtst-dev libgl-dev" ;;
   *) echo "unknown task: $task (game, assets, tests or bench)" >&2; exit 2 ;;
 esac

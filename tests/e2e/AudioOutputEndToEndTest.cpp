@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-// On a machine without a sound card the audio library's default settings pick ALSA, which cannot
-// open an output. Left at that, every music thread of the game spins and writes an error line in
-// each turn: seconds of processor time a second and megabytes of error output. The game must run
-// silently instead, at the cost of a game with a working output, and play as usual.
+// On a machine without a sound card or a sound server the audio library cannot open an output.
+// Left at that, every music thread of the game spins and writes an error line in each turn:
+// seconds of processor time a second and megabytes of error output. The game must run silently
+// instead, at the cost of a game with a working output, and play as usual.
 
 namespace
 {
@@ -84,13 +84,14 @@ TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndP
 {
     const std::string card = SoundCard();
     if (!card.empty())
-        GTEST_SKIP() << "this machine has a sound card (" << card << "), so ALSA can open an output";
+        GTEST_SKIP() << "this machine has a sound card (" << card << "), which the audio library may fall back to";
 
-    // The two games run side by side, one playing into its capture, the other looking for a sound card.
+    // The two games run side by side, one playing into its capture, the other sent to a sound server
+    // that is not there.
     GameSession withOutput;
     GameSession withoutOutput;
     withOutput.Start();
-    withoutOutput.Start({"ALSOFT_DRIVERS=alsa"});
+    withoutOutput.Start(withoutOutput.Audio().NoOutputEnvironment());
     GameSession* const both[] = {&withOutput, &withoutOutput};
 
     // Down moves the highlight; then each menu is measured, well after its first frames.
@@ -114,9 +115,9 @@ TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndP
         session->Window().Close();
         EXPECT_EQ(session->Game().WaitForExit(Patience), "exit status 0");
     }
-    // The working output really played; the other game really looked for a sound card, as nothing
-    // reached its capture.
+    // The working output really played; the other game really went without one, as nothing reached
+    // its capture.
     EXPECT_TRUE(withOutput.Audio().WaitForTone(FixtureAssets::MenuMusic.introFrequency, 0, Patience));
-    EXPECT_EQ(withoutOutput.Audio().Mark(), 0U);
+    EXPECT_LT(withoutOutput.Audio().SoundLevel(0, withoutOutput.Audio().Mark()), AudioCapture::AudibleLevel);
     EXPECT_LE(withoutOutput.ErrorLines().size(), HandfulOfLines) << withoutOutput.Game().ErrorOutput().substr(0, 2000);
 }

@@ -67,7 +67,7 @@ public:
     /// \brief Starts the game and waits until its window is shown with the focus; throws if it never is.
     ///
     /// environment: "NAME=value" entries for this run of the game that replace the session's own,
-    /// e.g. {"ALSOFT_DRIVERS=alsa"} to have it look for a sound card instead of playing into the capture.
+    /// e.g. Audio().NoOutputEnvironment() to leave it without an audio output instead of playing into the capture.
     void Start(const std::vector<std::string>& environment = {});
 
     /// \brief Starts command in workingDirectory instead of the built game in Directory(), as Start does.

@@ -17,8 +17,8 @@ using FixtureAssets::Sound;
 
 constexpr auto Patience = GameSession::Patience;
 
-// How long after the capture's mark a screen's music may start on a loaded machine: the mark is taken before
-// the keys that build the screen, or at the game's start.
+// How long after the capture's mark a screen's music may start on a loaded machine: the mark is taken once
+// the screen shows, after its music has started, and the sound reaches the capture through the game's output.
 constexpr double StartAllowanceSeconds = 1.0;
 
 // How long the test listens once the music is over: half a music and more, so a music that starts again
@@ -58,10 +58,11 @@ TEST_P(MusicEndToEnd, PlaysOnceThroughAndFallsSilentAtItsEnd)
     GameSession session(GameSession::Assets::ShortMusic);
     ASSERT_TRUE(StartOn(session, Place::Menu));
     // The menu's music starts with the game, a match's with the keys that open it.
-    const std::size_t mark = screen.place == Place::Menu ? 0 : session.Audio().Mark();
+    const std::size_t start = screen.place == Place::Menu ? 0 : session.Audio().Mark();
     ASSERT_TRUE(GoFromMenu(session, screen.place));
-    EXPECT_TRUE(session.Audio().WaitForTone(music.introFrequency, mark, Patience));
-    EXPECT_TRUE(session.Audio().WaitForTone(music.frequency, mark, Patience));
+    const std::size_t mark = session.Audio().Mark();
+    EXPECT_TRUE(session.Audio().WaitForTone(music.introFrequency, start, Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(music.frequency, start, Patience));
 
     // Listened to after the music's end, the screen is silent; nothing else sounds by then either (the begin
     // sound is long over).

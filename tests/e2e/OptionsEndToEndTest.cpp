@@ -27,10 +27,11 @@ struct Step
     OptionsLook look;
 };
 
-// Presses the keys and waits until the screen shows the look and their clicks are over.
+// Presses the keys and waits until the screen shows the look and their clicks are over. The clicks of
+// keys before, on this screen or the one before, are through by the mark.
 void PressAndSettle(GameSession& session, const std::vector<unsigned long>& keys, const OptionsLook& look)
 {
-    const std::size_t mark = session.Audio().Mark();
+    const std::size_t mark = session.Audio().MarkAfterOutput();
     session.Display().TapKeys(keys);
     ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing(look), Patience));
     ASSERT_TRUE(session.Audio().WaitForToneToEnd(Click.frequency, mark, Patience));
@@ -39,7 +40,7 @@ void PressAndSettle(GameSession& session, const std::vector<unsigned long>& keys
 // How loud the click of one key is, heard from the key press to the click's end.
 double ClickLevel(GameSession& session, unsigned long key, const OptionsLook& look)
 {
-    const std::size_t mark = session.Audio().Mark();
+    const std::size_t mark = session.Audio().MarkAfterOutput();
     PressAndSettle(session, {key}, look);
     return session.Audio().ToneLevel(Click.frequency, mark, session.Audio().Mark());
 }
@@ -58,8 +59,9 @@ TEST(OptionsEndToEnd, ReachedFromTheMenuWithItsInitialLookAndNoMusic)
 {
     GameSession session;
     ASSERT_TRUE(StartOn(session, Place::Options));
-    // The menu music has stopped and the screen plays none of its own; no key, no click.
-    const std::size_t mark = session.Audio().Mark();
+    // The menu music has stopped and the screen plays none of its own; no key, no click. The menu's
+    // last sounds are through by the mark.
+    const std::size_t mark = session.Audio().MarkAfterOutput();
     ASSERT_TRUE(session.Audio().WaitForPosition(mark + AudioCapture::SampleRate, Patience));
     const std::size_t end = session.Audio().Mark();
     for (double frequency :

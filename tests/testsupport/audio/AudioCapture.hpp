@@ -3,11 +3,13 @@
 
 #include "testsupport/Outcome.hpp"
 #include "testsupport/audio/SoundTimeline.hpp"
+#include "testsupport/process/ChildProcess.hpp"
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,25 +17,46 @@
 
 /// Everything the game plays, as one growing SoundTimeline, heard in real time.
 ///
-/// The game's audio library (OpenAL Soft) is told through its environment to write its output
-/// into a named pipe instead of a sound card. It rewrites that stream from a new header each time
-/// the game's audio device opens, once or many times in a run of the game, and every opening
-/// continues the same timeline here: a position in it ("a mark") is a sample count, and time runs
-/// on only while the device is open. Positions are good to about 30 ms.
+/// Each capture runs a sound server of its own (PulseAudio, private to its directory) whose one
+/// output is a null sink: the server's clock takes the sound from it at the sample rate, as a
+/// sound card would, and a recorder (parec) hands all of it, downmixed to one channel, through a
+/// pipe to this capture. The game is sent to that server through its environment: OpenAL Soft
+/// (SFML 2) and miniaudio (SFML 3) both play through PulseAudio.
+///
+/// A position in the timeline ("a mark") is a sample count from the start of the capture, and time
+/// runs on from then at the sample rate whether the game plays or not, however often its audio
+/// device opens and closes: positions keep to the wall clock within about 20 ms (the server's
+/// blocks and the recorder's pieces), and do not drift over minutes. A sound lands where the server
+/// took it from the game's output buffer, as from a sound card: up to about twice GameBuffer after
+/// the game played or stopped it, which MarkAfterOutput waits out.
 ///
 /// Levels are SoundTimeline's. A sound at the game's full volume measures about 0.6 of its
-/// amplitude in its file (0.24 for the fixture's tones), and its level follows the game's volume
-/// in proportion.
+/// amplitude in its file with OpenAL Soft (0.24 for the fixture's tones) and all of it with
+/// miniaudio, and its level follows the game's volume in proportion.
 class AudioCapture
 {
 public:
     static constexpr unsigned SampleRate = SoundTimeline::SampleRate;
     static constexpr double AudibleLevel = SoundTimeline::AudibleLevel;
 
-    /// \brief Makes the pipe and the audio library's settings file in directory and starts listening.
+    /// How much sound the recorder asks the server for at a time: the capture's own lag.
+    static constexpr std::chrono::milliseconds RecorderLatency{10};
+
+    /// How much sound the game's audio output holds, as a sound card's buffer would; the game is given it
+    /// through PULSE_LATENCY_MSEC, which the PulseAudio client of either audio library takes. The null sink
+    /// sets no floor of its own, and what miniaudio asks for would get it a buffer of about a millisecond,
+    /// which a loaded machine cannot keep filled: its sound breaks up.
+    static constexpr std::chrono::milliseconds GameBuffer{50};
+
+    /// The longest a sound that the game plays or stops takes to reach the capture: its output buffer,
+    /// the server's block (up to as much again) and the recorder's piece, with room for a loaded machine.
+    static constexpr std::chrono::milliseconds OutputLatency{200};
+
+    /// \brief Starts the sound server and the recorder in directory and waits until the recorder delivers;
+    /// throws if it never does.
     explicit AudioCapture(const std::filesystem::path& directory);
 
-    /// \brief Stops listening.
+    /// \brief Stops listening, then the recorder and the server.
     ~AudioCapture();
 
     AudioCapture(const AudioCapture&) = delete;
@@ -42,8 +65,15 @@ public:
     /// \brief The "NAME=value" entries that make a game play into this capture.
     std::vector<std::string> Environment() const;
 
+    /// \brief The entries that leave a game without an audio output: they send it to a sound server that is not there.
+    std::vector<std::string> NoOutputEnvironment() const;
+
     /// \brief The position reached so far: later sounds come after it.
     std::size_t Mark() const;
+
+    /// \brief Waits until what the game has played so far has come through its output, and gives the position
+    /// then: earlier sounds and their ends come before it, later sounds after it. Throws if the capture stalls.
+    std::size_t MarkAfterOutput() const;
 
     /// \brief Waits until the timeline has reached position.
     bool WaitForPosition(std::size_t position, std::chrono::milliseconds timeout) const;
@@ -75,14 +105,19 @@ private:
     /// \brief What a failed wait reports about the capture.
     std::string State() const;
 
+    /// \brief The entry that has a client of the server keep its cookie, which it makes if it finds none, in the
+    /// server's directory rather than in the tester's home.
+    std::string CookieEntry() const;
+
+    std::filesystem::path serverDirectory;
+    std::filesystem::path socketPath;
     std::filesystem::path pipePath;
-    std::filesystem::path settingsPath;
     int pipeDescriptor = -1;
+    std::unique_ptr<ChildProcess> server;
+    std::unique_ptr<ChildProcess> recorder;
 
     mutable std::mutex mutex;
     SoundTimeline timeline;
-    std::size_t openings = 0;
-    std::string problem;
 
     std::atomic<bool> stopping{false};
     std::thread listener;
