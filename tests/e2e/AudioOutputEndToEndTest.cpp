@@ -33,10 +33,6 @@ constexpr std::chrono::seconds MeasuredSpan(4);
 // many times as much.
 constexpr double AllowedRatio = 1.2;
 
-// Lines that the audio library may write about the missing device; the fault writes hundreds of
-// thousands in a few seconds.
-constexpr std::size_t HandfulOfLines = 5;
-
 // What tells that this machine has a sound card, or "" if nothing does.
 std::string SoundCard()
 {
@@ -119,5 +115,7 @@ TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndP
     // its capture.
     EXPECT_TRUE(withOutput.Audio().WaitForTone(FixtureAssets::MenuMusic.introFrequency, 0, Patience));
     EXPECT_LT(withoutOutput.Audio().SoundLevel(0, withoutOutput.Audio().Mark()), AudioCapture::AudibleLevel);
-    EXPECT_LE(withoutOutput.ErrorLines().size(), HandfulOfLines) << withoutOutput.Game().ErrorOutput().substr(0, 2000);
+    // Nor does it say anything about it: the fault writes hundreds of thousands of lines in a few seconds,
+    // and the library's fallback one each time it opens its device.
+    EXPECT_EQ(withoutOutput.ErrorLines(), std::vector<std::string>()) << withoutOutput.Game().ErrorOutput().substr(0, 2000);
 }
