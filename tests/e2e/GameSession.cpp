@@ -95,7 +95,11 @@ GameWindow& GameSession::Window()
 std::vector<std::string> GameSession::ErrorLines()
 {
     std::vector<std::string> lines = Lines(Game().ErrorOutput());
-    lines.erase(std::remove(lines.begin(), lines.end(), VerticalSyncNotice), lines.end());
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& line) {
+                                   return line == VerticalSyncNotice || AudioCapture::IsOutputNotice(line);
+                               }),
+                lines.end());
     return lines;
 }
 

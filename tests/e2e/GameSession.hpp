@@ -87,7 +87,8 @@ public:
     GameWindow& Window();
 
     /// \brief The lines on the game's standard error, without the renderer's notice that the X server
-    /// cannot wait for vertical sync: what the game and its libraries had to report.
+    /// cannot wait for vertical sync and the audio library's notices about the capture's settings
+    /// (AudioCapture::IsOutputNotice): what the game and its libraries had to report.
     std::vector<std::string> ErrorLines();
 
     /// \brief Waits for the game to end, and passes if it ended with status 0 and nothing in ErrorLines.

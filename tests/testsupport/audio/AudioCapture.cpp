@@ -26,6 +26,10 @@ constexpr std::chrono::milliseconds StartTimeout(20000);
 // How long a loaded machine may hold up the capture before it counts as stalled.
 constexpr std::chrono::milliseconds StallTimeout(5000);
 
+// OpenAL Soft 1.19 says this each time it opens its device when the server holds back the start of
+// its sound until the buffer that PULSE_LATENCY_MSEC sets is full; it plays as usual.
+const std::string PrebufferNotice = "AL lib: (EE) ALCpulsePlayback_reset: Non-0 prebuf, ";
+
 // The server's one output, and so its default: what the game plays into and the recorder listens to.
 const std::string SinkName = "capture";
 
@@ -140,6 +144,11 @@ std::vector<std::string> AudioCapture::Environment() const
 std::vector<std::string> AudioCapture::NoOutputEnvironment() const
 {
     return {"PULSE_SERVER=unix:" + (serverDirectory / "absent-socket").string(), CookieEntry(), "ALSOFT_DRIVERS=pulse"};
+}
+
+bool AudioCapture::IsOutputNotice(const std::string& line)
+{
+    return line.rfind(PrebufferNotice, 0) == 0;
 }
 
 std::string AudioCapture::CookieEntry() const

@@ -68,6 +68,9 @@ public:
     /// \brief The entries that leave a game without an audio output: they send it to a sound server that is not there.
     std::vector<std::string> NoOutputEnvironment() const;
 
+    /// \brief Whether a line of the game's error output only says that its output runs as Environment() has it.
+    static bool IsOutputNotice(const std::string& line);
+
     /// \brief The position reached so far: later sounds come after it.
     std::size_t Mark() const;
 
