@@ -58,7 +58,8 @@ bool Readable(int descriptor)
 // desktop: no display to launch a session bus on, no bus to join. It loads only the null sink and
 // the socket, which takes any client of this machine. A null sink that never rewinds hands on each
 // piece of sound once, as it takes it, so the recorder hears it at once; without shared memory, a
-// killed client leaves none behind.
+// killed client leaves none behind. Run by root, as in CI, it warns that it is no system-wide
+// server, which is not wanted here, and runs all the same.
 ChildProcess::Launch ServerLaunch(const std::filesystem::path& directory, const std::filesystem::path& serverDirectory,
                                   const std::filesystem::path& socketPath)
 {
