@@ -44,6 +44,8 @@ struct ScreenSound
 
 int main(int argc, char* argv[])
 {
+    // As the game does where no audio output opens, and the bench gives it none.
+    ChooseSilentAudioOutput();
     ImageTable imageTable;
     LoadImageTable(imageTable);
 

@@ -27,7 +27,7 @@ std::string PackageVersion(const std::string& package)
     char buffer[128];
     while (pipe && fgets(buffer, sizeof buffer, pipe.get()) != nullptr)
         version += buffer;
-    return version.empty() ? "unknown" : package + " " + version;
+    return version.empty() ? package + " not installed" : package + " " + version;
 }
 
 std::string Processor()
@@ -59,7 +59,7 @@ std::vector<std::pair<std::string, std::string>> Machine::Describe()
         {"Memory", std::to_string((memoryKiB + 512 * 1024) / (1024 * 1024)) + " GiB"},
         {"System", FileValue("/etc/os-release", "PRETTY_NAME", '=') + ", Linux " + system.release},
         {"SFML", PackageVersion("libsfml-dev")},
-        {"OpenAL Soft", PackageVersion("libopenal1")},
+        {"OpenAL Soft (SFML 2 plays through it)", PackageVersion("libopenal1")},
         {"Mesa", PackageVersion("libgl1-mesa-dri")},
         {"OpenGL renderer", Renderer()},
         {"X server", PackageVersion("xvfb") + ", 1024 x 768 x 24"},

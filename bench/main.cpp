@@ -9,6 +9,7 @@
 #include "bench/Report.hpp"
 #include "bench/Rig.hpp"
 #include "bench/ScreenChange.hpp"
+#include "framework/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/ScratchDirectory.hpp"
 #include "testsupport/display/VirtualDisplay.hpp"
@@ -123,11 +124,16 @@ int main(int argc, char* argv[])
         // The screens open ./ressources; sounds, here as in the measured programs, go to the audio
         // library's silent output, so no sound device takes part in the figures.
         std::filesystem::current_path(TAVORIN_SOURCE_DIR);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        const ScratchDirectory scratch("tavorin-bench-");
-        const Report report = Measure(repetitions, scratch.Path());
-        std::cout << report.Markdown();
-        return EXIT_SUCCESS;
+        ChooseSilentAudioOutput();
+        {
+            const ScratchDirectory scratch("tavorin-bench-");
+            const Report report = Measure(repetitions, scratch.Path());
+            std::cout << report.Markdown() << std::flush;
+        }
+        // SFML 3 keeps a shared OpenGL context until the process's end, whose last call to the private X
+        // server, stopped by now, would end the process with a fatal X error: the figures are out, so the
+        // bench ends here, without that teardown.
+        std::quick_exit(EXIT_SUCCESS);
     }
     catch (const std::exception& error)
     {
