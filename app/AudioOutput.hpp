@@ -7,9 +7,8 @@
 ///
 /// Where no output can be opened, the audio library either keeps trying from every music thread,
 /// which spins and floods the error stream, or falls back to silence with a complaint each time it
-/// opens its device. Its output may be settled once per process, so a child process tries
-/// to open the output while start-up goes on; where it cannot, sound goes to the library's silent
-/// output.
+/// opens its device. Its output may be settled once per process, so a child process tries to open
+/// the output while start-up goes on; where it cannot, sound goes to the library's silent output.
 class AudioOutputCheck
 {
 public:

@@ -127,8 +127,11 @@ sf::Text MakeText(const sf::Font& font, const sf::String& line, unsigned pixelSi
 bool AudioOutputOpens()
 {
     std::ostringstream said;
-    sf::err().rdbuf(said.rdbuf());
-    const sf::Music probe;
+    std::streambuf* const errors = sf::err().rdbuf(said.rdbuf());
+    {
+        const sf::Music probe;
+    }
+    sf::err().rdbuf(errors);
     return said.str().empty();
 }
 

@@ -317,6 +317,13 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
     };
     // The game's pictures are read into the image table from fixed paths; the match background is a BMP.
     const fs::path slotPath = AssetPath(SlotFiles[MatchBackgroundSlot]);
+    {
+        // The first pictures make the process's OpenGL context, which alone comes near the allowed step
+        // with some drivers (Mesa 26 under AddressSanitizer): it is made before the steps are taken.
+        const ErrorCapture errors;
+        ImageTable table;
+        LoadImageTable(table);
+    }
     PeakMemorySteps memory;
     for (const Case& damage : cases)
     {
