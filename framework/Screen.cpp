@@ -8,12 +8,6 @@
 
 #include <cstdlib>
 
-namespace
-{
-// SFML's volume scale tops out here.
-constexpr std::uint8_t MaxVolume = 100;
-}
-
 Screen::Screen(const sf::Texture& background, const std::string& musicPath, const std::string& effectPath)
     : Screen(background, musicPath)
 {
@@ -40,13 +34,13 @@ void Screen::LoadEffect(const std::string& path)
 
 void Screen::SetEffectVolume(std::uint8_t volume)
 {
-    if (volume <= MaxVolume)
+    if (volume <= FullVolume)
         effect.setVolume(volume);
 }
 
 void Screen::SetMusicVolume(std::uint8_t volume)
 {
-    if (volume <= MaxVolume)
+    if (volume <= FullVolume)
         music.setVolume(volume);
 }
 

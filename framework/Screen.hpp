@@ -15,6 +15,9 @@ class RenderWindow;
 class Texture;
 }
 
+/// The top of the audio library's volume scale, where every sound of a new screen starts.
+constexpr std::uint8_t FullVolume = 100;
+
 /// A screen of the game: it is its own background sprite and owns one music and one sound effect.
 class Screen : public sf::Sprite
 {
@@ -31,10 +34,10 @@ public:
     /// \brief Reads the effect's samples from a file; a file that cannot be read leaves it silent.
     void LoadEffect(const std::string& path);
 
-    /// \brief Sets the effect's volume (0 to 100); a larger value is ignored.
+    /// \brief Sets the effect's volume (0 to FullVolume); a larger value is ignored.
     void SetEffectVolume(std::uint8_t volume);
 
-    /// \brief Sets the music's volume (0 to 100); a larger value is ignored.
+    /// \brief Sets the music's volume (0 to FullVolume); a larger value is ignored.
     void SetMusicVolume(std::uint8_t volume);
 
     /// \brief Plays the effect from its beginning, cutting it off if it still sounds.
@@ -46,10 +49,10 @@ public:
     /// \brief Shows the finished frame, waiting out the rest of the frame time.
     void ShowFrame(sf::RenderWindow& window) const;
 
-    /// \brief The effect's volume, 0 to 100.
+    /// \brief The effect's volume, 0 to FullVolume.
     float GetEffectVolume() const;
 
-    /// \brief The music's volume, 0 to 100.
+    /// \brief The music's volume, 0 to FullVolume.
     float GetMusicVolume() const;
 
     /// \brief Whether the effect is playing.

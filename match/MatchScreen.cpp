@@ -2,17 +2,16 @@
 
 #include "framework/AssetPaths.hpp"
 #include "match/BallVelocity.hpp"
+#include "match/MatchLayout.hpp"
 #include "match/MatchSimulation.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <utility>
+
 namespace
 {
-const sf::Vector2f LeftPaddleStart(5.f, 215.f);
-const sf::Vector2f RightPaddleStart(625.f, 215.f);
-const sf::Vector2f BallStart(320.f, 240.f);
-
 // A paddle's speed in pixels per pass.
 constexpr std::int8_t MovingUp = -2;
 constexpr std::int8_t MovingDown = 2;
@@ -26,14 +25,16 @@ std::int8_t KeySpeed(sf::Keyboard::Key key)
 }
 
 MatchScreen::MatchScreen(const sf::Texture* imageTable, bool twoPlayers)
-    : Screen(imageTable[MatchBackgroundSlot], AssetPath(BattleMusicFile), AssetPath(BeginSoundFile)),
+    : Screen(imageTable[MatchStage.background], AssetPath(MatchStage.musicFile), AssetPath(MatchStage.effectFile)),
       twoPlayer(twoPlayers)
 {
-    leftPaddle.Init(&imageTable[PaddleSlot], false, LeftPaddleStart, "");
-    rightPaddle.Init(&imageTable[PaddleSlot], false, RightPaddleStart, "");
-    ball.Init(&imageTable[BallSlot], false, BallStart, "");
+    const std::pair<SheetSprite*, Placement> starts[] = {
+        {&leftPaddle, LeftPaddleStart}, {&rightPaddle, RightPaddleStart}, {&ball, BallStart}};
+    for (const auto& [sprite, start] : starts)
+        sprite->Init(&imageTable[start.slot], false, {start.left, start.top}, "");
     // The begin sound plays over the battle music, which is already running.
-    PlayEffect();
+    if (MatchStage.effectAtStart)
+        PlayEffect();
 }
 
 bool MatchScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event)

@@ -3,6 +3,7 @@
 #include "framework/SheetSprite.hpp"
 #include "framework/Truncate.hpp"
 #include "match/BallVelocity.hpp"
+#include "match/MatchLayout.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -10,11 +11,6 @@
 
 namespace
 {
-// A paddle's y stays within these; the ball turns at the top one and at BallBottomLine.
-constexpr float TopLine = 35.f;
-constexpr float PaddleBottomLine = 390.f;
-constexpr float BallBottomLine = 430.f;
-
 // Pixels of vertical offset between a hit's centres for each unit of the ball's vertical speed.
 constexpr float OffsetPerSpeedUnit = 15.f;
 // The ball's nominal speed, 5, squared: what the vertical speed leaves of it goes into the horizontal one.

@@ -1,6 +1,11 @@
 #include "menus/CursorScreen.hpp"
 
+#include "framework/Placement.hpp"
+#include "framework/SheetSprite.hpp"
 #include "menus/CursorStep.hpp"
+#include "menus/MenuLooks.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
 
 CursorScreen::CursorScreen(const sf::Texture& background, const std::string& musicPath, const std::string& clickPath,
                            CursorRange cursorRange, std::int8_t start)
@@ -23,6 +28,12 @@ void CursorScreen::MoveCursor(std::int8_t step)
 std::int8_t CursorScreen::GetCursor() const
 {
     return cursor;
+}
+
+void CursorScreen::PlaceItem(SheetSprite& item, const sf::Texture* imageTable, const Placement& placement)
+{
+    item.Init(&imageTable[placement.slot], true, {placement.left, placement.top}, "");
+    item.SetGrid(SheetRows, placement.columns);
 }
 
 bool CursorScreen::ReactAsMenu(MenuIntent intent, std::int8_t& screenChoice)

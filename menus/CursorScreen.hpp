@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+class SheetSprite;
+struct Placement;
+
 namespace sf
 {
 class Texture;
@@ -40,6 +43,9 @@ protected:
 
     /// \brief Shows the background, with no music, and highlights start; the click is loaded after.
     CursorScreen(const sf::Texture& background, CursorRange range, std::int8_t start);
+
+    /// \brief Puts an item at its place with the picture of its slot, cut into its columns of looks.
+    static void PlaceItem(SheetSprite& item, const sf::Texture* imageTable, const Placement& placement);
 
     /// \brief Acts on the intents that every such screen shares; true when the screen is finished.
     bool ReactAsMenu(MenuIntent intent, std::int8_t& screenChoice);

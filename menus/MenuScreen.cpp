@@ -1,41 +1,18 @@
 #include "menus/MenuScreen.hpp"
 
 #include "framework/AssetPaths.hpp"
-#include "framework/ScreenKind.hpp"
 #include "menus/MenuIntent.hpp"
 #include "menus/MenuLooks.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-namespace
-{
-// The buttons' values, as the choices of the screens they lead to. From the top: one player, two
-// players, online (NoScreenChoice, as there is no online game) and options.
-constexpr std::int8_t FirstButton = ChoiceOf(ScreenKind::OnePlayerMatch);
-constexpr std::int8_t LastButton = ChoiceOf(ScreenKind::Options);
-}
-
 MenuScreen::MenuScreen(const sf::Texture* imageTable)
-    : CursorScreen(imageTable[MenuBackgroundSlot], AssetPath(MenuMusicFile), AssetPath(ClickSoundFile),
-                   {FirstButton, LastButton}, FirstButton)
+    : CursorScreen(imageTable[MenuStage.background], AssetPath(MenuStage.musicFile), AssetPath(MenuStage.effectFile),
+                   {TopButtonChoice, BottomButtonChoice}, TopButtonChoice)
 {
-    struct Button
-    {
-        SheetSprite& sprite;
-        ImageSlot slot;
-        sf::Vector2f position;
-    };
-    // Stacked on the right-hand side, 40 pixels apart, in the order they are set up.
-    const Button buttons[] = {{onePlayerButton, OnePlayerButtonSlot, {460.f, 250.f}},
-                              {twoPlayerButton, TwoPlayerButtonSlot, {460.f, 290.f}},
-                              {onlineButton, OnlineButtonSlot, {460.f, 330.f}},
-                              {optionsButton, OptionsButtonSlot, {460.f, 370.f}}};
-    for (const Button& button : buttons)
-    {
-        button.sprite.Init(&imageTable[button.slot], true, button.position, "");
-        button.sprite.SetGrid(SheetRows, LookColumns);
-    }
+    for (std::size_t button = 0; button < MenuButtonCount; ++button)
+        PlaceItem(buttons[button], imageTable, MenuButtons[button].placement);
 }
 
 bool MenuScreen::HandleEvent(sf::RenderWindow& window, WindowEvent event, std::int8_t& screenChoice)
@@ -51,11 +28,10 @@ bool MenuScreen::React(const WindowEvent& event, std::int8_t& screenChoice)
 void MenuScreen::Draw(sf::RenderWindow& window)
 {
     DrawBackground(window);
-    SheetSprite* const buttons[] = {&onePlayerButton, &twoPlayerButton, &onlineButton, &optionsButton};
-    for (SheetSprite* button : buttons)
-        button->SetColumn(NormalLook);
-    buttons[GetCursor() - FirstButton]->SetColumn(HighlightedLook);
-    for (SheetSprite* button : buttons)
-        button->DrawTo(window);
+    for (std::size_t button = 0; button < MenuButtonCount; ++button)
+    {
+        buttons[button].SetColumn(MenuButtons[button].choice == GetCursor() ? HighlightedLook : NormalLook);
+        buttons[button].DrawTo(window);
+    }
     ShowFrame(window);
 }

@@ -4,7 +4,9 @@
 #include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "menus/CursorScreen.hpp"
+#include "menus/MenuLayout.hpp"
 
+#include <array>
 #include <cstdint>
 
 namespace sf
@@ -30,10 +32,7 @@ public:
     void Draw(sf::RenderWindow& window);
 
 private:
-    SheetSprite onePlayerButton;
-    SheetSprite twoPlayerButton;
-    SheetSprite optionsButton;
-    SheetSprite onlineButton;
+    std::array<SheetSprite, MenuButtonCount> buttons;  ///< from the top, as MenuButtons places them
 };
 
 #endif

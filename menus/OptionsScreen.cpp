@@ -12,36 +12,30 @@ namespace
 {
 constexpr std::uint8_t LowAntialiasing = 8;
 constexpr std::uint8_t HighAntialiasing = 16;
+
+// The index in OptionsRows of the row with the given value; a value that names no row gives Back's.
+std::size_t RowIndex(std::int8_t value)
+{
+    for (std::size_t row = 0; row < OptionsRowCount; ++row)
+        if (OptionsRows[row].value == value)
+            return row;
+    return BackRowIndex;
+}
 }
 
 OptionsScreen::OptionsScreen(const sf::Texture* imageTable)
-    : CursorScreen(imageTable[MenuBackgroundSlot], {BackRow, AntialiasingRow}, ControlsRow),
+    : CursorScreen(imageTable[OptionsStage.background], {BackRow, AntialiasingRow}, OptionsStartRow),
       antialiasing(LowAntialiasing),
       musicVolume(FullVolume),
       soundVolume(FullVolume)
 {
     // The sounds start at full volume, which is what the volume settings start at.
-    LoadEffect(AssetPath(ClickSoundFile));
-    struct Element
+    LoadEffect(AssetPath(OptionsStage.effectFile));
+    for (std::size_t row = 0; row < OptionsRowCount; ++row)
     {
-        SheetSprite& sprite;
-        ImageSlot slot;
-        sf::Vector2f position;
-        std::int8_t columns;
-    };
-    // The anti-aliasing value's two columns are its two levels.
-    const Element elements[] = {{controlsLabel, ControlsLabelSlot, {390.f, 200.f}, LookColumns},
-                                {musicLabel, MusicLabelSlot, {390.f, 240.f}, LookColumns},
-                                {soundLabel, SoundLabelSlot, {390.f, 280.f}, LookColumns},
-                                {antialiasingLabel, AntialiasingLabelSlot, {390.f, 320.f}, LookColumns},
-                                {backButton, BackButtonSlot, {390.f, 360.f}, LookColumns},
-                                {antialiasingValue, AntialiasingValueSlot, {561.f, 326.f}, LookColumns},
-                                {musicVolumeBar, VolumeBarSlot, {540.f, 240.f}, VolumeBarColumns},
-                                {soundVolumeBar, VolumeBarSlot, {540.f, 280.f}, VolumeBarColumns}};
-    for (const Element& element : elements)
-    {
-        element.sprite.Init(&imageTable[element.slot], true, element.position, "");
-        element.sprite.SetGrid(SheetRows, element.columns);
+        PlaceItem(labels[row], imageTable, OptionsRows[row].label);
+        if (OptionsRows[row].setting != RowSetting::None)
+            PlaceItem(settings[row], imageTable, OptionsRows[row].settingSprite);
     }
 }
 
@@ -64,50 +58,40 @@ void OptionsScreen::Draw(sf::RenderWindow& window)
 {
     DrawBackground(window);
     SelectCells();
-    const SheetSprite* const elements[] = {&controlsLabel, &musicLabel,        &soundLabel,
-                                           &backButton,    &antialiasingLabel, &antialiasingValue};
-    for (const SheetSprite* element : elements)
-        element->DrawTo(window);
-    DrawVolumeBars(window);
+    for (std::size_t row = 0; row < OptionsRowCount; ++row)
+    {
+        labels[row].DrawTo(window);
+        if (OptionsRows[row].setting != RowSetting::None)
+            settings[row].DrawTo(window);
+    }
     ShowFrame(window);
 }
 
 void OptionsScreen::SelectCells()
 {
-    SheetSprite* const elements[] = {&controlsLabel,     &musicLabel,        &soundLabel,     &backButton,
-                                     &antialiasingLabel, &antialiasingValue, &musicVolumeBar, &soundVolumeBar};
-    for (SheetSprite* element : elements)
-        element->SetColumn(NormalLook);
-    switch (GetCursor())
+    for (std::size_t row = 0; row < OptionsRowCount; ++row)
     {
-    case BackRow:
-        backButton.SetColumn(HighlightedLook);
-        break;
-    case ControlsRow:
-        controlsLabel.SetColumn(HighlightedLook);
-        break;
-    case MusicRow:
-        musicLabel.SetColumn(HighlightedLook);
-        break;
-    case SoundRow:
-        soundLabel.SetColumn(HighlightedLook);
-        break;
-    case AntialiasingRow:
-        // The level shows its second look only while its row is highlighted.
-        antialiasingLabel.SetColumn(HighlightedLook);
-        antialiasingValue.SetColumn(antialiasing == LowAntialiasing ? NormalLook : HighlightedLook);
-        break;
-    default:
-        break;
+        const bool highlighted = OptionsRows[row].value == GetCursor();
+        labels[row].SetColumn(highlighted ? HighlightedLook : NormalLook);
+        if (OptionsRows[row].setting != RowSetting::None)
+            settings[row].SetColumn(SettingColumn(OptionsRows[row].setting, highlighted));
     }
-    musicVolumeBar.SetColumn(VolumeBarColumn(musicVolume));
-    soundVolumeBar.SetColumn(VolumeBarColumn(soundVolume));
 }
 
-void OptionsScreen::DrawVolumeBars(sf::RenderWindow& window) const
+std::int8_t OptionsScreen::SettingColumn(RowSetting setting, bool highlighted) const
 {
-    musicVolumeBar.DrawTo(window);
-    soundVolumeBar.DrawTo(window);
+    switch (setting)
+    {
+    case RowSetting::MusicVolume:
+        return VolumeBarColumn(musicVolume);
+    case RowSetting::SoundVolume:
+        return VolumeBarColumn(soundVolume);
+    case RowSetting::Antialiasing:
+        // The level shows its second look only while its row is highlighted.
+        return highlighted && antialiasing == HighAntialiasing ? HighlightedLook : NormalLook;
+    default:
+        return NormalLook;
+    }
 }
 
 void OptionsScreen::SetAntialiasing(std::uint8_t level)
@@ -138,15 +122,15 @@ void OptionsScreen::ChangeSoundVolume(std::int8_t step)
 
 void OptionsScreen::ChangeRowSetting(std::uint8_t antialiasingLevel, std::int8_t volumeStep)
 {
-    switch (GetCursor())
+    switch (OptionsRows[RowIndex(GetCursor())].setting)
     {
-    case MusicRow:
+    case RowSetting::MusicVolume:
         ChangeMusicVolume(volumeStep);
         break;
-    case SoundRow:
+    case RowSetting::SoundVolume:
         ChangeSoundVolume(volumeStep);
         break;
-    case AntialiasingRow:
+    case RowSetting::Antialiasing:
         SetAntialiasing(antialiasingLevel);
         break;
     default:
@@ -171,17 +155,6 @@ std::uint8_t OptionsScreen::GetSoundVolumeSetting() const
 
 OptionsScreen::Row OptionsScreen::GetRow(std::int8_t row) const
 {
-    switch (row)
-    {
-    case ControlsRow:
-        return {controlsLabel, nullptr};
-    case MusicRow:
-        return {musicLabel, &musicVolumeBar};
-    case SoundRow:
-        return {soundLabel, &soundVolumeBar};
-    case AntialiasingRow:
-        return {antialiasingLabel, &antialiasingValue};
-    default:
-        return {backButton, nullptr};
-    }
+    const std::size_t index = RowIndex(row);
+    return {labels[index], OptionsRows[index].setting != RowSetting::None ? &settings[index] : nullptr};
 }

@@ -1,11 +1,12 @@
 #ifndef TAVORIN_MENUS_OPTIONSSCREEN_HPP
 #define TAVORIN_MENUS_OPTIONSSCREEN_HPP
 
-#include "framework/ScreenKind.hpp"
 #include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "menus/CursorScreen.hpp"
+#include "menus/OptionsLayout.hpp"
 
+#include <array>
 #include <cstdint>
 
 namespace sf
@@ -20,25 +21,6 @@ class Texture;
 class OptionsScreen : public CursorScreen
 {
 public:
-    // The rows' values; on screen the rows stand Controls, Music, Sound, Anti-aliasing, Back.
-    // Return hands the highlighted row's value on as the next screen choice on every row, not only
-    // on Back, so each row's value is the choice of the screen that Return on it leads to.
-
-    /// Return on Back gives the main menu.
-    static constexpr std::int8_t BackRow = ChoiceOf(ScreenKind::Menu);
-
-    /// Return on Controls starts a one-player match.
-    static constexpr std::int8_t ControlsRow = ChoiceOf(ScreenKind::OnePlayerMatch);
-
-    /// Return on Music starts a two-player match.
-    static constexpr std::int8_t MusicRow = ChoiceOf(ScreenKind::TwoPlayerMatch);
-
-    /// Return on Sound names no screen, which gives the main menu.
-    static constexpr std::int8_t SoundRow = NoScreenChoice;
-
-    /// Return on Anti-aliasing gives a new options screen, every setting back at its start.
-    static constexpr std::int8_t AntialiasingRow = ChoiceOf(ScreenKind::Options);
-
     /// What one row shows: its label and, on a row that changes a setting, the setting's sprite.
     struct Row
     {
@@ -55,14 +37,11 @@ public:
     /// \brief Reacts to one event; on Return writes the highlighted row to screenChoice and returns true.
     bool React(const WindowEvent& event, std::int8_t& screenChoice);
 
-    /// \brief Draws the background, the rows, the anti-aliasing value and the volume bars, and shows the frame.
+    /// \brief Draws the background, then each row's label and setting, and shows the frame.
     void Draw(sf::RenderWindow& window);
 
     /// \brief Chooses the cell of every element: the highlighted row, the anti-aliasing value, the bars' fill.
     void SelectCells();
-
-    /// \brief Draws the music bar, then the sound bar.
-    void DrawVolumeBars(sf::RenderWindow& window) const;
 
     /// \brief Sets the anti-aliasing level, with a click only when it really changes.
     void SetAntialiasing(std::uint8_t level);
@@ -89,17 +68,14 @@ private:
     /// \brief Left or Right on the highlighted row: the level for Anti-aliasing, the step for a volume.
     void ChangeRowSetting(std::uint8_t antialiasingLevel, std::int8_t volumeStep);
 
+    /// \brief The column that a setting's sprite shows, on its row highlighted or not.
+    std::int8_t SettingColumn(RowSetting setting, bool highlighted) const;
+
     std::uint8_t antialiasing;
     std::uint8_t musicVolume;
     std::uint8_t soundVolume;
-    SheetSprite antialiasingLabel;
-    SheetSprite antialiasingValue;
-    SheetSprite backButton;
-    SheetSprite controlsLabel;
-    SheetSprite musicLabel;
-    SheetSprite soundLabel;
-    SheetSprite musicVolumeBar;
-    SheetSprite soundVolumeBar;
+    std::array<SheetSprite, OptionsRowCount> labels;    ///< from the top, as OptionsRows places them
+    std::array<SheetSprite, OptionsRowCount> settings;  ///< beside their labels; unused on a row without a setting
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "menus/VolumeSetting.hpp"
 
+#include "framework/Screen.hpp"
+
 #include <iterator>
 
 namespace

@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-/// The top of a volume setting, on the audio library's scale; both settings start there.
-constexpr std::uint8_t FullVolume = 100;
-
 /// The step that Left and Right change a volume setting by.
 constexpr std::int8_t VolumeStep = 4;
 

@@ -1,7 +1,11 @@
 #include "Backgrounds.hpp"
 
 #include "Lettering.hpp"
+#include "Sheets.hpp"
 #include "Wood.hpp"
+#include "match/MatchLayout.hpp"
+#include "menus/MenuLayout.hpp"
+#include "menus/OptionsLayout.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,19 +23,23 @@ const sf::Color Shadow(0, 0, 0, 90);
 constexpr float Width = static_cast<float>(WindowWidth);
 constexpr float Height = static_cast<float>(WindowHeight);
 
-// The ball turns when its top reaches 35 or 430; being 10 pixels tall it then touches the lines
-// at 35 and 440. The paddles, 50 tall, travel between the same lines.
-constexpr float FieldTop = 35.f;
-constexpr float FieldBottom = 440.f;
+// The lines lie just outside the field: the ball turns as its top reaches the top line or its bottom
+// the lower one, and the paddles travel between the same lines.
+const float FieldTop = TopLine;
+const float FieldBottom = BallBottomLine + static_cast<float>(BallSize.y);
 constexpr float LineWidth = 4.f;
-// The paddles run at x 5 and 625, 10 pixels wide.
-constexpr float LeftLane = 20.f;
-constexpr float RightLane = 620.f;
+// Each paddle's lane leaves it a margin towards the field.
+constexpr float LaneMargin = 5.f;
+const float LeftLane = LeftPaddleStart.left + static_cast<float>(PaddleSize.x) + LaneMargin;
+const float RightLane = RightPaddleStart.left - LaneMargin;
 
-// The menu's right-hand side belongs to the buttons (x 460 on, from y 250) and the options rows
-// (x 390 on, from y 200); the picture on the left stays clear of both.
-constexpr float RowsLeft = 390.f;
-constexpr float RowsTop = 200.f;
+// The menu's right-hand side belongs to the buttons and the options rows, which start further left
+// and higher; the picture on the left stays clear of both.
+constexpr Placement TopRow = OptionsRows[0].label;
+static_assert(TopRow.left < MenuButtons[0].placement.left && TopRow.top < MenuButtons[0].placement.top,
+              "the options rows reach further left and higher than the buttons");
+constexpr float RowsLeft = TopRow.left;
+constexpr float RowsTop = TopRow.top;
 
 // Horizontal planks with staggered joints, each board with grain of its own.
 void PaintPlanks(Canvas& canvas, const Area& area, float plankHeight, const Timber& timber, std::uint32_t seed,

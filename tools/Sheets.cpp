@@ -132,20 +132,21 @@ Canvas MakeArrowsSheet()
 
 Canvas MakePaddle()
 {
-    Canvas paddle(10, 50);
-    PaintBat(paddle, Area{0.f, 0.f, 10.f, 50.f}, 3.f, 1.f, 90);
+    Canvas paddle(PaddleSize.x, PaddleSize.y);
+    PaintBat(paddle, Area{0.f, 0.f, static_cast<float>(PaddleSize.x), static_cast<float>(PaddleSize.y)}, 3.f, 1.f,
+             90);
     return paddle;
 }
 
 Canvas MakeBall()
 {
-    constexpr float Radius = 5.f;
-    Canvas ball(10, 10);
-    const Area bounds{0.f, 0.f, 2.f * Radius, 2.f * Radius};
-    ball.Fill(bounds, Disc(Radius, Radius, Radius), sf::Color(120, 96, 64));
-    ball.Fill(bounds, Disc(Radius, Radius, Radius - 0.8f), [](float x, float y) {
+    const float radius = static_cast<float>(BallSize.x) / 2.f;
+    Canvas ball(BallSize.x, BallSize.y);
+    const Area bounds{0.f, 0.f, 2.f * radius, 2.f * radius};
+    ball.Fill(bounds, Disc(radius, radius, radius), sf::Color(120, 96, 64));
+    ball.Fill(bounds, Disc(radius, radius, radius - 0.8f), [radius](float x, float y) {
         // A soft highlight up and to the left of the centre.
-        const float light = std::hypot(x - Radius * 0.7f, y - Radius * 0.7f) / (2.f * Radius);
+        const float light = std::hypot(x - radius * 0.7f, y - radius * 0.7f) / (2.f * radius);
         return MixColours(sf::Color(255, 252, 240), sf::Color(206, 192, 160), std::fmin(light * 1.4f, 1.f));
     });
     return ball;

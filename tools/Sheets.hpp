@@ -22,6 +22,10 @@ const sf::Vector2u VolumeCell{88, 30};
 const sf::Vector2u ValueCell{46, 24};
 /// Cell of the spare setting arrows.
 const sf::Vector2u ArrowsCell{60, 24};
+/// The paddle's picture: a bat as tall as the match lets it travel between its lines.
+const sf::Vector2u PaddleSize{10, 50};
+/// The ball's picture, a square around the ball.
+const sf::Vector2u BallSize{10, 10};
 
 /// \brief The largest label size at which every label of a family of buttons fits its cell.
 unsigned LabelSize(const Lettering& lettering, const std::vector<std::string>& labels, sf::Vector2u cell);

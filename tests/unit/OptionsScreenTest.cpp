@@ -122,10 +122,10 @@ TEST(OptionsScreen, FreshScreenHighlightsControlsWithFullBarsAndLowAntialiasing)
     EXPECT_EQ(options.GetAntialiasing(), 8);
     EXPECT_EQ(options.GetMusicVolumeSetting(), 100);
     EXPECT_EQ(options.GetSoundVolumeSetting(), 100);
-    EXPECT_EQ(LabelColumn(options, OptionsScreen::ControlsRow), 1);
-    EXPECT_EQ(SettingColumn(options, OptionsScreen::AntialiasingRow), 0);
-    EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 4);
-    EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 4);
+    EXPECT_EQ(LabelColumn(options, ControlsRow), 1);
+    EXPECT_EQ(SettingColumn(options, AntialiasingRow), 0);
+    EXPECT_EQ(SettingColumn(options, MusicRow), 4);
+    EXPECT_EQ(SettingColumn(options, SoundRow), 4);
     EXPECT_FALSE(IsClicking(options));
     EXPECT_EQ(options.GetMusicStatus(), sf::SoundSource::Status::Stopped);
 }
@@ -168,13 +168,13 @@ TEST(OptionsScreen, EachVolumeBarShowsItsOwnVolume)
     OptionsScreen options(images.data());
     PressAll(options, Joined(ToMusic, {Left}));
     options.SelectCells();
-    EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 3);
-    EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 4);
+    EXPECT_EQ(SettingColumn(options, MusicRow), 3);
+    EXPECT_EQ(SettingColumn(options, SoundRow), 4);
     PressAll(options, Joined({Down}, Repeated(Left, 13)));
     options.SelectCells();
     EXPECT_EQ(options.GetSoundVolumeSetting(), 48);
-    EXPECT_EQ(SettingColumn(options, OptionsScreen::SoundRow), 1);
-    EXPECT_EQ(SettingColumn(options, OptionsScreen::MusicRow), 3);
+    EXPECT_EQ(SettingColumn(options, SoundRow), 1);
+    EXPECT_EQ(SettingColumn(options, MusicRow), 3);
 }
 
 TEST(OptionsScreen, AntialiasingValueShowsTheHighLevelOnlyWhileItsRowIsHighlighted)
@@ -199,7 +199,7 @@ TEST(OptionsScreen, AntialiasingValueShowsTheHighLevelOnlyWhileItsRowIsHighlight
     {
         PressAll(options, step.keys);
         options.SelectCells();
-        EXPECT_EQ(SettingColumn(options, OptionsScreen::AntialiasingRow), step.valueColumn)
+        EXPECT_EQ(SettingColumn(options, AntialiasingRow), step.valueColumn)
             << "cursor " << int{options.GetCursor()} << ", level " << int{options.GetAntialiasing()};
     }
 }
