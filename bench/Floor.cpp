@@ -11,6 +11,7 @@
 #include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
 #include "bench/Layout.hpp"
+#include "framework/AssetPaths.hpp"
 #include "framework/SfmlSeries.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -31,12 +32,12 @@ struct ScreenSound
     void Play(const Layout& layout)
     {
         music.stop();
-        if (layout.musicFile != nullptr && music.openFromFile(AssetPath(layout.musicFile)))
+        if (layout.stage.musicFile != nullptr && music.openFromFile(AssetPath(layout.stage.musicFile)))
             music.play();
         // As in the game, an effect that cannot be read stays silent.
-        static_cast<void>(effectBuffer.loadFromFile(AssetPath(layout.effectFile)));
+        static_cast<void>(effectBuffer.loadFromFile(AssetPath(layout.stage.effectFile)));
         effect.setBuffer(effectBuffer);
-        if (layout.playsEffectAtStart)
+        if (layout.stage.effectAtStart)
             effect.play();
     }
 };

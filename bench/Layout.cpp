@@ -1,51 +1,54 @@
 #include "bench/Layout.hpp"
 
+#include "framework/Screen.hpp"
+#include "match/MatchLayout.hpp"
+#include "menus/MenuLayout.hpp"
+#include "menus/MenuLooks.hpp"
+#include "menus/OptionsLayout.hpp"
+#include "menus/VolumeSetting.hpp"
+
 #include <stdexcept>
 
-// Places, cells and sounds as the game's screens have them (menus/, match/), copied here so the
-// floor shows and plays the same without any of the game's screen code.
+namespace
+{
+// The column that a setting's sprite shows on a new options screen, its row not highlighted: the
+// volumes start full and the anti-aliasing value in its normal look.
+std::int8_t NewSettingColumn(RowSetting setting)
+{
+    return setting == RowSetting::Antialiasing ? NormalLook : VolumeBarColumn(FullVolume);
+}
+}
 
 const Layout& Layout::Menu()
 {
-    static const Layout menu{"menu",
-                             MenuBackgroundSlot,
-                             {{OnePlayerButtonSlot, {460.f, 250.f}, 2, 1},
-                              {TwoPlayerButtonSlot, {460.f, 290.f}, 2, 0},
-                              {OnlineButtonSlot, {460.f, 330.f}, 2, 0},
-                              {OptionsButtonSlot, {460.f, 370.f}, 2, 0}},
-                             MenuMusicFile,
-                             ClickSoundFile,
-                             false};
+    static const Layout menu = [] {
+        Layout layout{"menu", MenuStage, {}};
+        for (const MenuButton& button : MenuButtons)
+            layout.cells.push_back(
+                {button.placement, button.choice == TopButtonChoice ? HighlightedLook : NormalLook});
+        return layout;
+    }();
     return menu;
 }
 
 const Layout& Layout::Options()
 {
-    static const Layout options{"options",
-                                MenuBackgroundSlot,
-                                {{ControlsLabelSlot, {390.f, 200.f}, 2, 1},
-                                 {MusicLabelSlot, {390.f, 240.f}, 2, 0},
-                                 {SoundLabelSlot, {390.f, 280.f}, 2, 0},
-                                 {BackButtonSlot, {390.f, 360.f}, 2, 0},
-                                 {AntialiasingLabelSlot, {390.f, 320.f}, 2, 0},
-                                 {AntialiasingValueSlot, {561.f, 326.f}, 2, 0},
-                                 {VolumeBarSlot, {540.f, 240.f}, 5, 4},
-                                 {VolumeBarSlot, {540.f, 280.f}, 5, 4}},
-                                nullptr,
-                                ClickSoundFile,
-                                false};
+    static const Layout options = [] {
+        Layout layout{"options", OptionsStage, {}};
+        for (const OptionsRow& row : OptionsRows)
+        {
+            layout.cells.push_back({row.label, row.value == OptionsStartRow ? HighlightedLook : NormalLook});
+            if (row.setting != RowSetting::None)
+                layout.cells.push_back({row.settingSprite, NewSettingColumn(row.setting)});
+        }
+        return layout;
+    }();
     return options;
 }
 
 const Layout& Layout::Match()
 {
-    static const Layout match{
-        "match",
-        MatchBackgroundSlot,
-        {{PaddleSlot, {5.f, 215.f}, 1, 0}, {PaddleSlot, {625.f, 215.f}, 1, 0}, {BallSlot, {320.f, 240.f}, 1, 0}},
-        BattleMusicFile,
-        BeginSoundFile,
-        true};
+    static const Layout match{"match", MatchStage, {{LeftPaddleStart, 0}, {RightPaddleStart, 0}, {BallStart, 0}}};
     return match;
 }
 
@@ -59,14 +62,14 @@ const Layout& Layout::Named(const std::string& name)
 
 std::vector<sf::Sprite> Layout::MakeSprites(const ImageTable& imageTable) const
 {
-    std::vector<sf::Sprite> sprites{sf::Sprite(imageTable[backgroundSlot])};
+    std::vector<sf::Sprite> sprites{sf::Sprite(imageTable[stage.background])};
     for (const Cell& cell : cells)
     {
-        const sf::Texture& picture = imageTable[cell.slot];
-        const int width = static_cast<int>(picture.getSize().x) / cell.columns;
+        const sf::Texture& picture = imageTable[cell.placement.slot];
+        const int width = static_cast<int>(picture.getSize().x) / cell.placement.columns;
         sf::Sprite sprite(picture,
                           sf::IntRect({cell.column * width, 0}, {width, static_cast<int>(picture.getSize().y)}));
-        sprite.setPosition(cell.position);
+        sprite.setPosition({cell.placement.left, cell.placement.top});
         sprites.push_back(sprite);
     }
     return sprites;

@@ -2,36 +2,31 @@
 #define TAVORIN_BENCH_LAYOUT_HPP
 
 #include "app/ImageTable.hpp"
-#include "framework/AssetPaths.hpp"
+#include "framework/Placement.hpp"
+#include "framework/Stage.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
-#include <SFML/System/Vector2.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 /// What one of the game's screens shows on its first frame, in drawing order: its background and the
-/// sheet cells over it; and what it plays: its music, streamed from its start, and its effect, loaded
-/// and, on the match, played as it starts. The floor program shows and plays these, and the bench
-/// driver tells the screens apart by them. The first cell is always one that stays put (a
-/// highlighted item, a paddle).
+/// sheet cells over it, taken from the screen's own table (menus/, match/); and what it plays. The
+/// floor program shows and plays these, and the bench driver tells the screens apart by them. The
+/// first cell is always one that stays put (a highlighted item, a paddle).
 struct Layout
 {
     /// One sprite: a cell of a one-row sheet from the image table, at its place on the screen.
     struct Cell
     {
-        ImageSlot slot;
-        sf::Vector2f position;
-        int columns;  ///< 1 for a picture shown whole
-        int column;
+        Placement placement;
+        std::int8_t column;
     };
 
     std::string name;
-    ImageSlot backgroundSlot;
+    Stage stage;
     std::vector<Cell> cells;
-    const char* musicFile;   ///< below the asset folder; null for a screen without music
-    const char* effectFile;  ///< below the asset folder
-    bool playsEffectAtStart;
 
     /// \brief The main menu with its first button highlighted.
     static const Layout& Menu();

@@ -58,7 +58,8 @@ struct Rally
         SheetSprite* const elements[] = {&leftPaddle, &rightPaddle, &ball};
         const std::vector<Layout::Cell>& start = Layout::Match().cells;
         for (std::size_t i = 0; i < start.size(); ++i)
-            elements[i]->Init(&Pictures()[start[i].slot], false, start[i].position, "");
+            elements[i]->Init(&Pictures()[start[i].placement.slot], false,
+                              {start[i].placement.left, start[i].placement.top}, "");
         velocity = BallVelocity{};
     }
 
