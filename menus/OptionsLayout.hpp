@@ -81,6 +81,27 @@ inline constexpr std::size_t OptionsRowCount = std::size(OptionsRows);
 inline constexpr std::size_t BackRowIndex = OptionsRowCount - 1;
 static_assert(OptionsRows[BackRowIndex].value == BackRow, "Back is the bottom row");
 
+/// The lowest and the highest row value: Up and Down step the highlight's value by one between them.
+inline constexpr std::int8_t LowestRow = BackRow;
+inline constexpr std::int8_t HighestRow = AntialiasingRow;
+
+/// \brief Whether every value from LowestRow to HighestRow names exactly one row, and no row has another.
+constexpr bool EachValueNamesOneRow()
+{
+    if (OptionsRowCount != static_cast<std::size_t>(HighestRow - LowestRow + 1))
+        return false;
+    for (int value = LowestRow; value <= HighestRow; ++value)
+    {
+        std::size_t rows = 0;
+        for (const OptionsRow& row : OptionsRows)
+            rows += row.value == value ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EachValueNamesOneRow(), "the highlight stands on a row at every value it takes");
+
 /// The highlight's value on a new options screen.
 inline constexpr std::int8_t OptionsStartRow = ControlsRow;
 

@@ -24,7 +24,7 @@ std::size_t RowIndex(std::int8_t value)
 }
 
 OptionsScreen::OptionsScreen(const sf::Texture* imageTable)
-    : CursorScreen(imageTable[OptionsStage.background], {BackRow, AntialiasingRow}, OptionsStartRow),
+    : CursorScreen(imageTable[OptionsStage.background], {LowestRow, HighestRow}, OptionsStartRow),
       antialiasing(LowAntialiasing),
       musicVolume(FullVolume),
       soundVolume(FullVolume)
