@@ -1,14 +1,12 @@
 #include "app/GameWindow.hpp"
 
 #include "framework/SfmlSeries.hpp"
+#include "framework/WindowSize.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 namespace
 {
-// Every screen draws in these pixels, 640 x 480, and the backgrounds cover them exactly.
-constexpr unsigned Width = 640;
-constexpr unsigned Height = 480;
 constexpr unsigned BitsPerPixel = 32;
 const char* const Title = "Tavorin";
 // Every move of the match is counted in frames, so the frame rate is also the game's speed.
@@ -27,7 +25,7 @@ sf::ContextSettings Context()
 
 void OpenGameWindow(sf::RenderWindow& window)
 {
-    OpenWindow(window, MakeVideoMode(Width, Height, BitsPerPixel), Title, sf::Style::Resize | sf::Style::Close,
+    OpenWindow(window, MakeVideoMode(WindowWidth, WindowHeight, BitsPerPixel), Title, sf::Style::Resize | sf::Style::Close,
                Context());
     window.setFramerateLimit(FrameRate);
 }

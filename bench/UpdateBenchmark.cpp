@@ -5,6 +5,7 @@
 #include "app/ImageTable.hpp"
 #include "bench/Layout.hpp"
 #include "framework/SheetSprite.hpp"
+#include "framework/WindowSize.hpp"
 #include "match/BallVelocity.hpp"
 #include "match/MatchScreen.hpp"
 #include "match/MatchSimulation.hpp"
@@ -70,7 +71,7 @@ struct Rally
 
     bool BallInWindow() const
     {
-        return ball.GetX() + ball.GetWidth() >= 0.f && ball.GetX() <= 640.f;
+        return ball.GetX() + ball.GetWidth() >= 0.f && ball.GetX() <= static_cast<float>(WindowWidth);
     }
 };
 

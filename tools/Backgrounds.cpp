@@ -3,6 +3,7 @@
 #include "Lettering.hpp"
 #include "Sheets.hpp"
 #include "Wood.hpp"
+#include "framework/WindowSize.hpp"
 #include "match/MatchLayout.hpp"
 #include "menus/MenuLayout.hpp"
 #include "menus/OptionsLayout.hpp"

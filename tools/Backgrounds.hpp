@@ -5,10 +5,6 @@
 
 class Lettering;
 
-/// Both backgrounds cover the whole window: no screen clears it before drawing.
-constexpr unsigned WindowWidth = 640;
-constexpr unsigned WindowHeight = 480;
-
 /// \brief The background of the main menu and the options screen: a plank wall with the title sign,
 /// a picture of the game on the left and the right-hand side left plain for the buttons and rows.
 Canvas MakeMenuBackground(const Lettering& title);
