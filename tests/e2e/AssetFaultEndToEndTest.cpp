@@ -1,4 +1,5 @@
 #include "GameSession.hpp"
+#include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"
@@ -186,6 +187,19 @@ std::string ReportStart(const FaultCase& broken)
     return "Failed to load image " + path + ". Reason: ";
 }
 
+// How often the walk has the game try the broken file: a picture once, at the start; a sound once for
+// each screen of the walk that loads it (menu, options, menu, match, match again).
+std::size_t Tries(const FaultCase& broken)
+{
+    if (broken.picture != nullptr)
+        return 1;
+    // The click is both menus' and the options screen's.
+    if (broken.sound == &FixtureAssets::Click)
+        return 3;
+    // The menu music is both menus', the begin sound and the battle music both matches'.
+    return 2;
+}
+
 class AssetFaultEndToEnd : public ::testing::TestWithParam<FaultCase>
 {
 };
@@ -245,20 +259,19 @@ TEST_P(AssetFaultEndToEnd, TheGameReportsTheFileAndPlaysOnEveryScreen)
     window.Close();
     EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
 
-    // The broken file is reported, and nothing else is: a music that could not be opened cannot be
-    // played either, which the library says too.
+    // The broken file is reported once each time the game tries it, and nothing else is: a music that
+    // could not be opened cannot be played either, which the library says too.
     const std::string report = ReportStart(broken);
     const std::string cannotPlay = "Failed to play audio stream: ";
+    const std::vector<std::string> lines = session.ErrorLines();
     std::vector<std::string> others;
-    bool reported = false;
-    for (const std::string& line : session.ErrorLines())
-    {
-        if (line.rfind(report, 0) == 0)
-            reported = true;
-        else if (!(broken.sound != nullptr && IsMusic(*broken.sound) && line.rfind(cannotPlay, 0) == 0))
+    for (const std::string& line : lines)
+        if (line.rfind(report, 0) != 0 &&
+            !(broken.sound != nullptr && IsMusic(*broken.sound) && line.rfind(cannotPlay, 0) == 0))
             others.push_back(line);
-    }
-    EXPECT_TRUE(reported) << "no line starting " << report << " in:\n" << session.Game().ErrorOutput();
+    EXPECT_EQ(CountLinesStartingWith(lines, report), Tries(broken))
+        << "lines starting " << report << " in:\n"
+        << session.Game().ErrorOutput();
     EXPECT_EQ(others, std::vector<std::string>());
 }
 
