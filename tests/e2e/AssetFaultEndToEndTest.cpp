@@ -1,8 +1,7 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -25,15 +24,6 @@
 
 namespace
 {
-using FixtureAssets::Picture;
-using FixtureAssets::Sound;
-using ScreenLooks::LeftPaddleMovedDown;
-using ScreenLooks::MatchLeftSideShowing;
-using ScreenLooks::MenuShowing;
-using ScreenLooks::OptionsShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
 enum class Fault
 {
     Missing,

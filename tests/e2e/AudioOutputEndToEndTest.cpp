@@ -1,7 +1,6 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "testsupport/Files.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 #include "testsupport/process/ProcessResources.hpp"
 
 #include <X11/keysym.h>
@@ -21,11 +20,6 @@
 
 namespace
 {
-using ScreenLooks::MatchLeftSideShowing;
-using ScreenLooks::MenuShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
 // How long the processor time of each scene is measured.
 constexpr std::chrono::seconds MeasuredSpan(4);
 

@@ -1,9 +1,8 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
 #include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <X11/keysym.h>
@@ -20,19 +19,6 @@
 
 namespace
 {
-using FixtureAssets::BattleMusic;
-using FixtureAssets::BeginSound;
-using FixtureAssets::MenuMusic;
-using ScreenLooks::LeftPaddleColumn;
-using ScreenLooks::MatchShowing;
-using ScreenLooks::PaddleAt;
-using ScreenLooks::PaddleHighestTop;
-using ScreenLooks::PaddleLowestTop;
-using ScreenLooks::PaddleStartTop;
-using ScreenLooks::RightPaddleColumn;
-
-constexpr auto Patience = GameSession::Patience;
-
 // The two kinds of match.
 struct MatchKind
 {
@@ -201,8 +187,11 @@ TEST(MatchEndToEnd, AHeldPaddleRunsTwoPixelsAFrameAtSixtyFramesASecond)
     // The game's pace, which every move of the match is counted in.
     constexpr double FramesASecond = 60;
     constexpr int PaddleStep = 2;
-    // Measured over 10 runs each beside another game's match on this 2-core machine: FILLED IN.
-    constexpr double AllowedShortfall = 0.1;
+    // Beside two other games on a loaded 2-core machine, ten runs measured 58.8 to 59.6 frames a second
+    // but one of 54.1. Halfway between that and a game a fifth too slow (48) still tells them apart; no
+    // load makes a game faster, so a tenth too fast is already a fault (no frame limit at all).
+    constexpr double AllowedShortfall = 0.15;
+    constexpr double AllowedExcess = 0.1;
     // Long enough to see the paddle's whole course at a quarter of the pace, so that a slow game is
     // measured, not timed out.
     constexpr std::chrono::seconds Slowest(15);
@@ -231,7 +220,7 @@ TEST(MatchEndToEnd, AHeldPaddleRunsTwoPixelsAFrameAtSixtyFramesASecond)
     const double seconds = std::chrono::duration<double>(end - start).count();
     const double pace = (last - first) / PaddleStep / seconds;
     EXPECT_GE(pace, FramesASecond * (1 - AllowedShortfall)) << pace << " frames a second";
-    EXPECT_LE(pace, FramesASecond * (1 + AllowedShortfall)) << pace << " frames a second";
+    EXPECT_LE(pace, FramesASecond * (1 + AllowedExcess)) << pace << " frames a second";
 }
 
 TEST(MatchEndToEnd, WAndSMoveTheRightPaddleInTwoPlayerModeOnly)

@@ -1,9 +1,8 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include "framework/SfmlSeries.hpp"
 
@@ -13,15 +12,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-namespace
-{
-using FixtureAssets::Click;
-using FixtureAssets::MenuMusic;
-using ScreenLooks::MenuShowing;
-
-constexpr auto Patience = GameSession::Patience;
-}
 
 TEST(MenuEndToEnd, StartsOnTheMenuWithTheFirstButtonHighlightedAndItsMusicFromTheBeginning)
 {

@@ -1,7 +1,6 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -11,14 +10,6 @@
 
 namespace
 {
-using FixtureAssets::Click;
-using ScreenLooks::MatchShowing;
-using ScreenLooks::MenuShowing;
-using ScreenLooks::OptionsLook;
-using ScreenLooks::OptionsShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
 // Keys pressed on the options screen and the look they lead to.
 struct Step
 {

@@ -1,8 +1,7 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -31,8 +30,6 @@
 
 namespace
 {
-constexpr auto Patience = GameSession::Patience;
-
 // How far the ball has flown when the match's screenshot is taken: well away from its start and
 // still short of the right paddle.
 constexpr int BallFlight = 100;
