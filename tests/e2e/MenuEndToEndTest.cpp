@@ -42,12 +42,7 @@ TEST(MenuEndToEnd, UpAndDownMoveTheHighlightWithAClickAndWrapAtBothEnds)
     for (const Step& step : steps)
     {
         SCOPED_TRACE("towards button " + std::to_string(step.highlighted));
-        // The last click is over, so a click heard after the new mark is this step's.
-        ASSERT_TRUE(session.Audio().WaitForToneToStop(Click.frequency, Patience));
-        const std::size_t mark = session.Audio().Mark();
-        session.Display().TapKeys({step.key});
-        EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(step.highlighted), Patience));
-        EXPECT_TRUE(session.Audio().WaitForTone(Click.frequency, mark, Patience));
+        ASSERT_TRUE(MoveWithAClick(session, step.key, MenuShowing(step.highlighted)));
     }
 }
 

@@ -111,11 +111,7 @@ TEST(OptionsEndToEnd, UpAndDownClickOnEveryMoveAlsoWhereTheCursorWraps)
     for (const Move& move : moves)
     {
         SCOPED_TRACE(move.what);
-        // The last click has come through, so a click heard after the mark is this move's.
-        const std::size_t mark = session.Audio().MarkAfterOutput();
-        session.Display().TapKeys({move.key});
-        ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing(move.look), Patience));
-        EXPECT_TRUE(session.Audio().WaitForTone(Click.frequency, mark, Patience));
+        ASSERT_TRUE(MoveWithAClick(session, move.key, OptionsShowing(move.look)));
     }
 }
 
