@@ -1,4 +1,5 @@
 #include "EndToEnd.hpp"
+#include "framework/AssetPaths.hpp"
 #include "GameSession.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
@@ -167,7 +168,10 @@ bool IsMusic(const Sound& sound)
 // The start of the library's line about the broken file.
 std::string ReportStart(const FaultCase& broken)
 {
-    const std::string path = std::string("\"./") + broken.Path() + "\"";
+    // The fixture names its files below the working directory; the game opens them by their asset paths.
+    const std::filesystem::path file =
+        std::filesystem::path(broken.Path()).lexically_relative(std::filesystem::path(AssetFolder).lexically_normal());
+    const std::string path = "\"" + AssetPath(file.c_str()) + "\"";
     if (broken.sound != nullptr)
         return "Failed to open sound file " + path + " (";
     if (broken.fault == Fault::Oversized)
