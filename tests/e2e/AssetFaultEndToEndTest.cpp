@@ -1,6 +1,6 @@
 #include "EndToEnd.hpp"
-#include "framework/AssetPaths.hpp"
 #include "GameSession.hpp"
+#include "framework/AssetPaths.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
 
@@ -263,9 +263,8 @@ TEST_P(AssetFaultEndToEnd, TheGameReportsTheFileAndPlaysOnEveryScreen)
         if (line.rfind(report, 0) != 0 &&
             !(broken.sound != nullptr && IsMusic(*broken.sound) && line.rfind(cannotPlay, 0) == 0))
             others.push_back(line);
-    EXPECT_EQ(CountLinesStartingWith(lines, report), Tries(broken))
-        << "lines starting " << report << " in:\n"
-        << session.Game().ErrorOutput();
+    EXPECT_EQ(CountLinesStartingWith(lines, report), Tries(broken)) << "lines starting " << report << " in:\n"
+                                                                    << session.Game().ErrorOutput();
     EXPECT_EQ(others, std::vector<std::string>());
 }
 

@@ -111,5 +111,6 @@ TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndP
     EXPECT_LT(withoutOutput.Audio().SoundLevel(0, withoutOutput.Audio().Mark()), AudioCapture::AudibleLevel);
     // Nor does it say anything about it: the fault writes hundreds of thousands of lines in a few seconds,
     // and the library's fallback one each time it opens its device.
-    EXPECT_EQ(withoutOutput.ErrorLines(), std::vector<std::string>()) << withoutOutput.Game().ErrorOutput().substr(0, 2000);
+    EXPECT_EQ(withoutOutput.ErrorLines(), std::vector<std::string>())
+        << withoutOutput.Game().ErrorOutput().substr(0, 2000);
 }

@@ -84,8 +84,7 @@ TEST(DisplayEndToEnd, TheWindowOpensEveryTimeOnAServerThatResetsWhenItsLastClien
         SCOPED_TRACE("start " + std::to_string(start));
         const std::size_t clicks = effects.Openings(click.filename().string());
         ChildProcess game(ChildProcess::Launch{{TAVORIN_GAME_BINARY}, scratch.Path(), environment, log, log});
-        PollUntil(Patience,
-                  [&] { return !game.IsRunning() || effects.Openings(click.filename().string()) > clicks; });
+        PollUntil(Patience, [&] { return !game.IsRunning() || effects.Openings(click.filename().string()) > clicks; });
         ASSERT_TRUE(game.IsRunning()) << game.WaitForExit(Promptly) << "; its error output:\n" << game.ErrorOutput();
         ASSERT_GT(effects.Openings(click.filename().string()), clicks) << "the menu was not built";
     }

@@ -27,7 +27,6 @@ using namespace Project;
 const std::string PackageName = "tavorin";
 const fs::path PackagePrefix = "/usr";
 
-
 // Points of the menu where its background shows: left of the buttons, which stand from x = 460 on.
 const sf::Vector2u BackgroundPoints[] = {{40, 40}, {320, 120}, {100, 300}, {400, 440}};
 

@@ -26,7 +26,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-
 constexpr int StormEvents = 5000;
 constexpr int BurstEvents = 1000;
 constexpr std::uint32_t StormSeed = 20261214;

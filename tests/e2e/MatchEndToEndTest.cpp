@@ -209,7 +209,10 @@ TEST(MatchEndToEnd, AHeldPaddleRunsTwoPixelsAFrameAtSixtyFramesASecond)
     ASSERT_LE(last, PaddleLowestTop + FixtureAssets::Paddle.cellHeight - 1);
     const auto reached = [&](int row) {
         PollUntil(
-            Slowest, [&] { return session.Window().Shows({{LeftPaddleColumn, row, FixtureAssets::Paddle.cells[0]}}); },
+            Slowest,
+            [&] {
+                return session.Window().Shows({{LeftPaddleColumn, row, FixtureAssets::Paddle.cells[0]}});
+            },
             std::chrono::milliseconds(1));
         return std::chrono::steady_clock::now();
     };

@@ -32,9 +32,9 @@ ScreenCounter::ScreenCounter(GameSession& session)
     session.Window().Close();
     const std::string ending = session.Game().WaitForExit(GameSession::Patience);
     if (!onMenu || openingsPerLoad == 0 || ending != "exit status 0")
-        throw std::runtime_error("the game's first menu, to learn how often a load opens its file: " +
-                                 std::string(onMenu.message()) + "; " + std::to_string(openingsPerLoad) +
-                                 " openings; " + ending);
+        throw std::runtime_error(
+            "the game's first menu, to learn how often a load opens its file: " + std::string(onMenu.message()) + "; " +
+            std::to_string(openingsPerLoad) + " openings; " + ending);
     learningOpenings = EffectOpenings(effects);
 }
 
