@@ -187,9 +187,10 @@ TEST(MatchEndToEnd, AHeldPaddleRunsTwoPixelsAFrameAtSixtyFramesASecond)
     // The game's pace, which every move of the match is counted in.
     constexpr double FramesASecond = 60;
     constexpr int PaddleStep = 2;
-    // Beside two other games on a loaded 2-core machine, ten runs measured 58.8 to 59.6 frames a second
-    // but one of 54.1. Halfway between that and a game a fifth too slow (48) still tells them apart; no
-    // load makes a game faster, so a tenth too fast is already a fault (no frame limit at all).
+    // Ten runs, each beside another end-to-end test's game on a loaded 2-core machine as a parallel
+    // run of the tests has it, measured 58.8 to 59.6 frames a second but one of 54.1. The bound lies
+    // about halfway between that and a game a fifth too slow (48). No load makes a game faster, so a
+    // tenth too fast is already a fault (without a frame limit it runs at hundreds).
     constexpr double AllowedShortfall = 0.15;
     constexpr double AllowedExcess = 0.1;
     // Long enough to see the paddle's whole course at a quarter of the pace, so that a slow game is
