@@ -5,14 +5,10 @@
 #include <cstdlib>
 #include <iostream>
 
-bool CanOpenDisplay()
+DisplayCheck::DisplayCheck() : connection(XOpenDisplay(nullptr))
 {
-    Display* const display = XOpenDisplay(nullptr);
-    if (display != nullptr)
-    {
-        XCloseDisplay(display);
-        return true;
-    }
+    if (connection != nullptr)
+        return;
     const char* const name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0')
         std::cerr << "Tavorin cannot open its window: no X display could be opened, and the DISPLAY variable"
@@ -21,5 +17,21 @@ bool CanOpenDisplay()
     else
         std::cerr << "Tavorin cannot open its window: no X display could be opened at DISPLAY=" << name
                   << "; check that the DISPLAY variable names a running X server that lets you in" << std::endl;
-    return false;
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    Close();
+}
+
+bool DisplayCheck::Reached() const
+{
+    return connection != nullptr;
+}
+
+void DisplayCheck::Close()
+{
+    if (connection != nullptr)
+        XCloseDisplay(connection);
+    connection = nullptr;
 }

@@ -12,7 +12,8 @@
 int main()
 {
     // Without a window there is no game: a failure to start, not an end.
-    if (!CanOpenDisplay())
+    DisplayCheck display;
+    if (!display.Reached())
         return EXIT_FAILURE;
     // The audio output is tried in a child process while the pictures load and the window opens.
     AudioOutputCheck audioOutput;
@@ -24,6 +25,7 @@ int main()
     LoadImageTable(imageTable);
     sf::RenderWindow window;
     OpenGameWindow(window);
+    display.Close();
     std::int8_t screenChoice = 0;
     WindowEvent event{};
     audioOutput.Apply();

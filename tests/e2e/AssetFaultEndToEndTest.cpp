@@ -1,7 +1,8 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
+#include "framework/AssetPaths.hpp"
+#include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -24,15 +25,6 @@
 
 namespace
 {
-using FixtureAssets::Picture;
-using FixtureAssets::Sound;
-using ScreenLooks::LeftPaddleMovedDown;
-using ScreenLooks::MatchLeftSideShowing;
-using ScreenLooks::MenuShowing;
-using ScreenLooks::OptionsShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
 enum class Fault
 {
     Missing,
@@ -176,7 +168,10 @@ bool IsMusic(const Sound& sound)
 // The start of the library's line about the broken file.
 std::string ReportStart(const FaultCase& broken)
 {
-    const std::string path = std::string("\"./") + broken.Path() + "\"";
+    // The fixture names its files below the working directory; the game opens them by their asset paths.
+    const std::filesystem::path file =
+        std::filesystem::path(broken.Path()).lexically_relative(std::filesystem::path(AssetFolder).lexically_normal());
+    const std::string path = "\"" + AssetPath(file.c_str()) + "\"";
     if (broken.sound != nullptr)
         return "Failed to open sound file " + path + " (";
     if (broken.fault == Fault::Oversized)
@@ -184,6 +179,19 @@ std::string ReportStart(const FaultCase& broken)
                std::to_string(FixtureAssets::OversizedWidth) + "x" + std::to_string(FixtureAssets::OversizedHeight) +
                ", ";
     return "Failed to load image " + path + ". Reason: ";
+}
+
+// How often the walk has the game try the broken file: a picture once, at the start; a sound once for
+// each screen of the walk that loads it (menu, options, menu, match, match again).
+std::size_t Tries(const FaultCase& broken)
+{
+    if (broken.picture != nullptr)
+        return 1;
+    // The click is both menus' and the options screen's.
+    if (broken.sound == &FixtureAssets::Click)
+        return 3;
+    // The menu music is both menus', the begin sound and the battle music both matches'.
+    return 2;
 }
 
 class AssetFaultEndToEnd : public ::testing::TestWithParam<FaultCase>
@@ -245,20 +253,18 @@ TEST_P(AssetFaultEndToEnd, TheGameReportsTheFileAndPlaysOnEveryScreen)
     window.Close();
     EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
 
-    // The broken file is reported, and nothing else is: a music that could not be opened cannot be
-    // played either, which the library says too.
+    // The broken file is reported once each time the game tries it, and nothing else is: a music that
+    // could not be opened cannot be played either, which the library says too.
     const std::string report = ReportStart(broken);
     const std::string cannotPlay = "Failed to play audio stream: ";
+    const std::vector<std::string> lines = session.ErrorLines();
     std::vector<std::string> others;
-    bool reported = false;
-    for (const std::string& line : session.ErrorLines())
-    {
-        if (line.rfind(report, 0) == 0)
-            reported = true;
-        else if (!(broken.sound != nullptr && IsMusic(*broken.sound) && line.rfind(cannotPlay, 0) == 0))
+    for (const std::string& line : lines)
+        if (line.rfind(report, 0) != 0 &&
+            !(broken.sound != nullptr && IsMusic(*broken.sound) && line.rfind(cannotPlay, 0) == 0))
             others.push_back(line);
-    }
-    EXPECT_TRUE(reported) << "no line starting " << report << " in:\n" << session.Game().ErrorOutput();
+    EXPECT_EQ(CountLinesStartingWith(lines, report), Tries(broken)) << "lines starting " << report << " in:\n"
+                                                                    << session.Game().ErrorOutput();
     EXPECT_EQ(others, std::vector<std::string>());
 }
 

@@ -1,7 +1,6 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "testsupport/Files.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 #include "testsupport/process/ProcessResources.hpp"
 
 #include <X11/keysym.h>
@@ -21,11 +20,6 @@
 
 namespace
 {
-using ScreenLooks::MatchLeftSideShowing;
-using ScreenLooks::MenuShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
 // How long the processor time of each scene is measured.
 constexpr std::chrono::seconds MeasuredSpan(4);
 
@@ -117,5 +111,6 @@ TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndP
     EXPECT_LT(withoutOutput.Audio().SoundLevel(0, withoutOutput.Audio().Mark()), AudioCapture::AudibleLevel);
     // Nor does it say anything about it: the fault writes hundreds of thousands of lines in a few seconds,
     // and the library's fallback one each time it opens its device.
-    EXPECT_EQ(withoutOutput.ErrorLines(), std::vector<std::string>()) << withoutOutput.Game().ErrorOutput().substr(0, 2000);
+    EXPECT_EQ(withoutOutput.ErrorLines(), std::vector<std::string>())
+        << withoutOutput.Game().ErrorOutput().substr(0, 2000);
 }

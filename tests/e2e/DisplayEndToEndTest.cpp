@@ -1,5 +1,11 @@
+#include "EndToEnd.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/audio/AudioCapture.hpp"
+#include "testsupport/display/VirtualDisplay.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/gtest/TestDirectory.hpp"
 #include "testsupport/process/ChildProcess.hpp"
+#include "testsupport/process/FileOpenCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +15,8 @@
 #include <vector>
 
 // Without an X display the game cannot open its window: it says so in one line that tells what to
-// check, and ends at once with status 1, without a core dump.
+// check, and ends at once with status 1, without a core dump: a game that aborted would end by its
+// signal instead, whether or not a core could be written.
 
 namespace
 {
@@ -50,6 +57,35 @@ TEST(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
         const std::string said = game.ErrorOutput();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << unopened.name << ":\n" << said;
         EXPECT_NE(said.find("DISPLAY"), std::string::npos) << said;
-        EXPECT_FALSE(fs::exists(scratch.Path() / "core")) << unopened.name;
+    }
+}
+
+TEST(DisplayEndToEnd, TheWindowOpensEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
+{
+    // The game is the server's only client, as under a bare xinit: each game that ends leaves the
+    // server resetting just as the next one starts, and a game that let go of the display between its
+    // first look at it and its window found the server gone in the middle of that, now and then.
+    const TestDirectory scratch("tavorin-display-");
+    FixtureAssets::CopyInto(scratch.Path());
+    const VirtualDisplay display(scratch.Path() / "xvfb.log", VirtualDisplay::Hold::Unheld);
+    const AudioCapture audio(scratch.Path());
+    std::vector<std::string> environment = audio.Environment();
+    environment.push_back("DISPLAY=" + display.Name());
+    // The menu opens its click only once the window is open: nothing of the server may be asked from
+    // here, as that would hold it.
+    const fs::path click = scratch.Path() / FixtureAssets::Click.path;
+    const FileOpenCounter effects(click.parent_path());
+    const fs::path log = scratch.Path() / "game.txt";
+    // A game that let go of the display early failed within 20 starts in each of three runs here (at
+    // the 5th, 19th and 19th start); twice as many make it plain.
+    constexpr int Starts = 40;
+    for (int start = 1; start <= Starts; ++start)
+    {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::size_t clicks = effects.Openings(click.filename().string());
+        ChildProcess game(ChildProcess::Launch{{TAVORIN_GAME_BINARY}, scratch.Path(), environment, log, log});
+        PollUntil(Patience, [&] { return !game.IsRunning() || effects.Openings(click.filename().string()) > clicks; });
+        ASSERT_TRUE(game.IsRunning()) << game.WaitForExit(Promptly) << "; its error output:\n" << game.ErrorOutput();
+        ASSERT_GT(effects.Openings(click.filename().string()), clicks) << "the menu was not built";
     }
 }

@@ -1,5 +1,6 @@
 #include "GameSession.hpp"
 
+#include "framework/AssetPaths.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
@@ -28,7 +29,7 @@ GameSession::GameSession(Assets assets)
 
 GameSession::GameSession(const std::filesystem::path& ressources) : GameSession(Assets::None)
 {
-    std::filesystem::copy(ressources, Directory() / "ressources", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ressources, Directory() / AssetFolder, std::filesystem::copy_options::recursive);
 }
 
 GameSession::~GameSession() = default;

@@ -1,8 +1,8 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Project.hpp"
 #include "framework/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/process/ToolRun.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 using namespace Project;
 const std::string PackageName = "tavorin";
 const fs::path PackagePrefix = "/usr";
-
-constexpr auto Patience = GameSession::Patience;
 
 // Points of the menu where its background shows: left of the buttons, which stand from x = 460 on.
 const sf::Vector2u BackgroundPoints[] = {{40, 40}, {320, 120}, {100, 300}, {400, 440}};

@@ -1,10 +1,9 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
 #include "ScreenCounter.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/Stopwatch.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -26,11 +25,6 @@
 namespace
 {
 using namespace std::chrono_literals;
-using ScreenLooks::MatchShowing;
-using ScreenLooks::MenuShowing;
-using ScreenLooks::OptionsShowing;
-
-constexpr auto Patience = GameSession::Patience;
 
 constexpr int StormEvents = 5000;
 constexpr int BurstEvents = 1000;

@@ -1,15 +1,15 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
 #include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -19,19 +19,6 @@
 
 namespace
 {
-using FixtureAssets::BattleMusic;
-using FixtureAssets::BeginSound;
-using FixtureAssets::MenuMusic;
-using ScreenLooks::LeftPaddleColumn;
-using ScreenLooks::MatchShowing;
-using ScreenLooks::PaddleAt;
-using ScreenLooks::PaddleHighestTop;
-using ScreenLooks::PaddleLowestTop;
-using ScreenLooks::PaddleStartTop;
-using ScreenLooks::RightPaddleColumn;
-
-constexpr auto Patience = GameSession::Patience;
-
 // The two kinds of match.
 struct MatchKind
 {
@@ -63,9 +50,8 @@ struct Frame
     std::optional<ScreenLooks::Rows> right;
 };
 
-Frame ReadFrame(GameSession& session)
+Frame ReadFrame(const sf::Image& image)
 {
-    const sf::Image image = session.Window().Capture();
     Frame frame;
     if (image.getSize().x == 0)
         return frame;
@@ -89,14 +75,11 @@ Frame ReadFrame(GameSession& session)
 
 // Reads frames until one shows what the test waits for.
 template <typename Condition>
-std::optional<Frame> WaitForFrame(GameSession& session, Condition condition)
+std::optional<Frame> WaitForPlay(GameSession& session, Condition condition)
 {
-    Frame frame;
-    if (PollUntil(Patience, [&] {
-            frame = ReadFrame(session);
-            return condition(frame);
-        }))
-        return frame;
+    sf::Image image;
+    if (session.Window().WaitForFrame([&](const sf::Image& f) { return condition(ReadFrame(f)); }, Patience, image))
+        return ReadFrame(image);
     return std::nullopt;
 }
 
@@ -109,33 +92,37 @@ std::optional<Frame> WaitForFrame(GameSession& session, Condition condition)
     return ::testing::AssertionFailure() << "the sound stopped running";
 }
 
-// Starts the game and opens the match from the menu once its music is past its intro; returns
+// Starts the game and opens the match from the menu once its music is past its intro; keysMark is
 // the sound position just before the keys.
-std::size_t OpenMatch(GameSession& session, const MatchKind& kind)
+::testing::AssertionResult OpenMatch(GameSession& session, const MatchKind& kind, std::size_t& keysMark)
 {
-    EXPECT_TRUE(StartOn(session, Place::Menu));
-    EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.frequency, 0, Patience));
-    const std::size_t mark = session.Audio().Mark();
-    EXPECT_TRUE(GoFromMenu(session, kind.place));
-    return mark;
+    ::testing::AssertionResult done = StartOn(session, Place::Menu);
+    if (done)
+        done = session.Audio().WaitForTone(MenuMusic.frequency, 0, Patience);
+    keysMark = session.Audio().Mark();
+    if (done)
+        done = GoFromMenu(session, kind.place);
+    return done;
 }
 
 // Holds a key until the paddle in the column has reached a limit with its top at top, then releases it.
-void HoldUntilPaddleAt(GameSession& session, unsigned long key, int column, int top)
+::testing::AssertionResult HoldUntilPaddleAt(GameSession& session, unsigned long key, int column, int top)
 {
     session.Display().PressKey(key);
-    EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(column, top), Patience)) << "column " << column;
+    ::testing::AssertionResult reached = session.Window().WaitForPixels(PaddleAt(column, top), Patience);
     session.Display().ReleaseKey(key);
+    return reached << " (column " << column << ")";
 }
 }
 
 TEST_P(MatchEndToEndEachKind, OpensFromTheMenuWithEverythingAtItsStartAndItsSounds)
 {
     GameSession session;
-    const std::size_t mark = OpenMatch(session, GetParam());
+    std::size_t mark = 0;
+    ASSERT_TRUE(OpenMatch(session, GetParam(), mark));
 
     // The first match of a run: the ball leaves its start straight to the right, 5 pixels a frame.
-    const std::optional<Frame> first = WaitForFrame(session, [](const Frame& f) { return f.ballCentre.has_value(); });
+    const std::optional<Frame> first = WaitForPlay(session, [](const Frame& f) { return f.ballCentre.has_value(); });
     ASSERT_TRUE(first);
     const sf::Vector2f ball = *first->ballCentre;
     EXPECT_FLOAT_EQ(ball.y, BallStartCentre.y);
@@ -161,15 +148,16 @@ TEST_P(MatchEndToEndEachKind, OpensFromTheMenuWithEverythingAtItsStartAndItsSoun
 TEST(MatchEndToEnd, BallFliesFivePixelsForEveryTwoOfAHeldPaddleWhichStopsAtItsLimits)
 {
     GameSession session;
-    OpenMatch(session, Kinds[0]);
+    std::size_t mark = 0;
+    ASSERT_TRUE(OpenMatch(session, Kinds[0], mark));
     session.Display().PressKey(XK_Up);
 
     // Two frames a few dozen passes apart, before the paddle reaches the top and the ball the right
     // paddle: per pass the ball flies 5 pixels while the paddle moves 2.
     const std::optional<Frame> first =
-        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.left && f.left->first < PaddleStartTop; });
+        WaitForPlay(session, [](const Frame& f) { return f.ballCentre && f.left && f.left->first < PaddleStartTop; });
     ASSERT_TRUE(first);
-    const std::optional<Frame> later = WaitForFrame(
+    const std::optional<Frame> later = WaitForPlay(
         session, [&](const Frame& f) { return f.ballCentre && f.ballCentre->x >= first->ballCentre->x + 100.f; });
     ASSERT_TRUE(later);
     ASSERT_TRUE(later->left);
@@ -194,26 +182,73 @@ TEST(MatchEndToEnd, BallFliesFivePixelsForEveryTwoOfAHeldPaddleWhichStopsAtItsLi
     session.Display().ReleaseKey(XK_Down);
 }
 
+TEST(MatchEndToEnd, AHeldPaddleRunsTwoPixelsAFrameAtSixtyFramesASecond)
+{
+    // The game's pace, which every move of the match is counted in.
+    constexpr double FramesASecond = 60;
+    constexpr int PaddleStep = 2;
+    // Ten runs, each beside another end-to-end test's game on a loaded 2-core machine as a parallel
+    // run of the tests has it, measured 58.8 to 59.6 frames a second but one of 54.1. The bound lies
+    // about halfway between that and a game a fifth too slow (48). No load makes a game faster, so a
+    // tenth too fast is already a fault (without a frame limit it runs at hundreds).
+    constexpr double AllowedShortfall = 0.15;
+    constexpr double AllowedExcess = 0.1;
+    // Long enough to see the paddle's whole course at a quarter of the pace, so that a slow game is
+    // measured, not timed out.
+    constexpr std::chrono::seconds Slowest(15);
+
+    GameSession session;
+    std::size_t mark = 0;
+    ASSERT_TRUE(OpenMatch(session, Kinds[0], mark));
+    ASSERT_TRUE(HoldUntilPaddleAt(session, XK_Up, LeftPaddleColumn, PaddleHighestTop));
+
+    // Held down from the top, the paddle's lower edge reaches row first a few frames on and row last
+    // 165 frames later, short of the foot of its course.
+    const int bottom = PaddleHighestTop + FixtureAssets::Paddle.cellHeight - 1;
+    const int first = bottom + 5 * PaddleStep;
+    const int last = first + 165 * PaddleStep;
+    ASSERT_LE(last, PaddleLowestTop + FixtureAssets::Paddle.cellHeight - 1);
+    const auto reached = [&](int row) {
+        PollUntil(
+            Slowest,
+            [&] {
+                return session.Window().Shows({{LeftPaddleColumn, row, FixtureAssets::Paddle.cells[0]}});
+            },
+            std::chrono::milliseconds(1));
+        return std::chrono::steady_clock::now();
+    };
+    session.Display().PressKey(XK_Down);
+    const auto start = reached(first);
+    const auto end = reached(last);
+    session.Display().ReleaseKey(XK_Down);
+    const double seconds = std::chrono::duration<double>(end - start).count();
+    const double pace = (last - first) / PaddleStep / seconds;
+    EXPECT_GE(pace, FramesASecond * (1 - AllowedShortfall)) << pace << " frames a second";
+    EXPECT_LE(pace, FramesASecond * (1 + AllowedExcess)) << pace << " frames a second";
+}
+
 TEST(MatchEndToEnd, WAndSMoveTheRightPaddleInTwoPlayerModeOnly)
 {
     {
         SCOPED_TRACE("two players");
         GameSession session;
-        OpenMatch(session, Kinds[1]);
-        HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop);
-        HoldUntilPaddleAt(session, XK_s, RightPaddleColumn, PaddleLowestTop);
+        std::size_t mark = 0;
+        ASSERT_TRUE(OpenMatch(session, Kinds[1], mark));
+        EXPECT_TRUE(HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop));
+        EXPECT_TRUE(HoldUntilPaddleAt(session, XK_s, RightPaddleColumn, PaddleLowestTop));
         EXPECT_TRUE(session.Window().WaitForPixels(PaddleAt(LeftPaddleColumn, PaddleStartTop), Patience));
     }
     {
         SCOPED_TRACE("one player");
         GameSession session;
-        OpenMatch(session, Kinds[0]);
+        std::size_t mark = 0;
+        ASSERT_TRUE(OpenMatch(session, Kinds[0], mark));
         // Events are handled in order, so once Down has moved the left paddle, S has been handled
         // too. The computer leaves its paddle alone while the ball flies level with it.
         session.Display().PressKey(XK_s);
         session.Display().PressKey(XK_Down);
         const std::optional<Frame> frame =
-            WaitForFrame(session, [](const Frame& f) { return f.left && f.left->first >= PaddleStartTop + 20; });
+            WaitForPlay(session, [](const Frame& f) { return f.left && f.left->first >= PaddleStartTop + 20; });
         ASSERT_TRUE(frame);
         ASSERT_TRUE(frame->right);
         EXPECT_EQ(frame->right->first, PaddleStartTop);
@@ -226,14 +261,15 @@ TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLast
 {
     const MatchKind& kind = GetParam();
     GameSession session;
-    const std::size_t mark = OpenMatch(session, kind);
+    std::size_t mark = 0;
+    ASSERT_TRUE(OpenMatch(session, kind, mark));
     ASSERT_TRUE(session.Audio().WaitForTone(BattleMusic.frequency, mark, Patience));
     session.Display().PressKey(XK_Up);
-    ASSERT_TRUE(WaitForFrame(session, [](const Frame& f) { return f.left && f.left->first <= PaddleStartTop - 20; }));
+    ASSERT_TRUE(WaitForPlay(session, [](const Frame& f) { return f.left && f.left->first <= PaddleStartTop - 20; }));
     session.Display().ReleaseKey(XK_Up);
     // The ball has come off the right paddle and flies left, past the left paddle's reach.
     const std::optional<Frame> before =
-        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x < 250.f; });
+        WaitForPlay(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x < 250.f; });
     ASSERT_TRUE(before);
 
     const std::size_t escape = session.Audio().Mark();
@@ -243,7 +279,7 @@ TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLast
     // little, as it came off the right paddle 5 pixels below the paddle's centre. A ball given a fresh run's
     // velocity would fly right, level, for its first second, and come back only from the right paddle.
     const std::optional<Frame> restarted =
-        WaitForFrame(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x != BallStartCentre.x; });
+        WaitForPlay(session, [](const Frame& f) { return f.ballCentre && f.ballCentre->x != BallStartCentre.x; });
     ASSERT_TRUE(restarted);
     const sf::Vector2f ball = *restarted->ballCentre;
     EXPECT_LT(ball.x, BallStartCentre.x) << "the ball flies right: it has lost the last match's velocity";
@@ -253,7 +289,9 @@ TEST_P(MatchEndToEndEachKind, EscapeStartsANewMatchOfTheSameKindWithTheBallsLast
     EXPECT_TRUE(session.Audio().WaitForTone(BeginSound.frequency, escape, Patience));
     EXPECT_TRUE(session.Audio().WaitForTone(BattleMusic.introFrequency, escape, Patience));
     if (kind.place == Place::TwoPlayerMatch)
-        HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop);
+    {
+        EXPECT_TRUE(HoldUntilPaddleAt(session, XK_w, RightPaddleColumn, PaddleHighestTop));
+    }
     EXPECT_TRUE(session.Game().IsRunning());
     EXPECT_EQ(session.ErrorLines(), std::vector<std::string>());
 }

@@ -1,8 +1,10 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
+#include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
+
+#include "framework/SfmlSeries.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -10,21 +12,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-namespace
-{
-using FixtureAssets::Click;
-using FixtureAssets::MenuMusic;
-using ScreenLooks::MenuShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
-std::size_t CountLinesStartingWith(const std::vector<std::string>& lines, const std::string& start)
-{
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
-}
-}
 
 TEST(MenuEndToEnd, StartsOnTheMenuWithTheFirstButtonHighlightedAndItsMusicFromTheBeginning)
 {
@@ -55,13 +42,41 @@ TEST(MenuEndToEnd, UpAndDownMoveTheHighlightWithAClickAndWrapAtBothEnds)
     for (const Step& step : steps)
     {
         SCOPED_TRACE("towards button " + std::to_string(step.highlighted));
-        // The last click is over, so a click heard after the new mark is this step's.
-        ASSERT_TRUE(session.Audio().WaitForToneToStop(Click.frequency, Patience));
-        const std::size_t mark = session.Audio().Mark();
-        session.Display().TapKeys({step.key});
-        EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(step.highlighted), Patience));
-        EXPECT_TRUE(session.Audio().WaitForTone(Click.frequency, mark, Patience));
+        ASSERT_TRUE(MoveWithAClick(session, step.key, MenuShowing(step.highlighted)));
     }
+}
+
+TEST(MenuEndToEnd, AnEnlargedWindowShowsItsPicturesSmoothed)
+{
+    GameSession session;
+    ASSERT_TRUE(StartOn(session, Place::Menu));
+    // Half as large again: the game keeps its 640 x 480 drawing and the window stretches it, so the
+    // pictures are enlarged and each of the window's pixels is read between their pixels.
+    const auto stretched = [](int coordinate) { return coordinate * 3 / 2; };
+    session.Window().Resize(960, 720);
+    std::vector<ExpectedPixel> look = MenuShowing(1);
+    for (ExpectedPixel& pixel : look)
+        pixel = {stretched(pixel.x), stretched(pixel.y), pixel.colour};
+    sf::Image frame;
+    ASSERT_TRUE(session.Window().WaitForFrame([&](const sf::Image& f) { return FrameShows(f, look); }, Patience, frame))
+        << "the window never showed the stretched menu";
+
+    // The highlighted button's look lies beside its normal look in its picture: smoothed, its left edge
+    // takes some of the normal look's colour; read pixel for pixel, it has only its own.
+    const FixtureAssets::Picture& button = FixtureAssets::OnePlayerButton;
+    const ScreenLooks::Placed placed = ScreenLooks::MenuElements(1).front();
+    ASSERT_EQ(placed.picture, &button);
+    const sf::Color background = FixtureAssets::MenuBackground.cells[0];
+    const sf::Color highlighted = button.cells[1];
+    const unsigned row = static_cast<unsigned>(stretched(placed.top + button.cellHeight / 2));
+    std::vector<sf::Color> blended;
+    for (int x = stretched(placed.left - 2); x <= stretched(placed.left + 2); ++x)
+    {
+        const sf::Color colour = PixelAt(frame, {static_cast<unsigned>(x), row});
+        if (!ShowsColour(colour, background) && !ShowsColour(colour, highlighted))
+            blended.push_back(colour);
+    }
+    EXPECT_FALSE(blended.empty()) << "the button's edge shows only its own colour and the background's";
 }
 
 TEST(MenuEndToEnd, LeftRightAndLetterKeysChangeNothingAndStaySilent)
@@ -139,6 +154,13 @@ TEST(MenuEndToEnd, WithoutAssetsTheMenuOpensReportsTheMissingFilesAndStillTakesK
 
     session.Display().TapKeys({XK_Escape});
     EXPECT_EQ(session.Game().WaitForExit(Patience), "exit status 0");
-    EXPECT_LT(session.Audio().ToneLevel(MenuMusic.introFrequency, 0, session.Audio().Mark()),
-              AudioCapture::AudibleLevel);
+    // A sound that could not be read stays silent: nothing at all is heard, of any pitch, over the
+    // two menus and their keys, up to the last that the game could have played. The stretches are
+    // shorter than the click, so that a click would not be averaged away.
+    const std::size_t end = session.Audio().MarkAfterOutput();
+    constexpr std::size_t Stretch = AudioCapture::SampleRate / 20;
+    double loudest = 0;
+    for (std::size_t from = 0; from + Stretch <= end; from += Stretch)
+        loudest = std::max(loudest, session.Audio().SoundLevel(from, from + Stretch));
+    EXPECT_LT(loudest, AudioCapture::AudibleLevel);
 }

@@ -1,6 +1,6 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,6 @@
 
 namespace
 {
-using FixtureAssets::Sound;
-
-constexpr auto Patience = GameSession::Patience;
-
 // How long after the capture's mark a screen's music may start on a loaded machine: the mark is taken once
 // the screen shows, after its music has started, and the sound reaches the capture through the game's output.
 constexpr double StartAllowanceSeconds = 1.0;

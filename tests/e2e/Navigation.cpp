@@ -1,6 +1,7 @@
 #include "Navigation.hpp"
 
 #include "GameSession.hpp"
+#include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
@@ -49,6 +50,17 @@ std::size_t ScreensToReach(Place place)
 {
     session.Display().TapKeys(KeysFromMenu(place));
     return session.Window().WaitForPixels(FreshLook(place), GameSession::Patience);
+}
+
+::testing::AssertionResult MoveWithAClick(GameSession& session, unsigned long key,
+                                          const std::vector<ExpectedPixel>& look)
+{
+    const std::size_t mark = session.Audio().MarkAfterOutput();
+    session.Display().TapKeys({key});
+    ::testing::AssertionResult shown = session.Window().WaitForPixels(look, GameSession::Patience);
+    if (!shown)
+        return shown;
+    return session.Audio().WaitForTone(FixtureAssets::Click.frequency, mark, GameSession::Patience);
 }
 
 ::testing::AssertionResult StartOn(GameSession& session, Place place)

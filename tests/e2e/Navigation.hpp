@@ -30,6 +30,11 @@ std::size_t ScreensToReach(Place place);
 /// place shows.
 ::testing::AssertionResult GoFromMenu(GameSession& session, Place place);
 
+/// \brief Taps the key once the clicks before it have come through, and waits until the screen shows the look
+/// and the key's own click has been heard.
+::testing::AssertionResult MoveWithAClick(GameSession& session, unsigned long key,
+                                          const std::vector<ExpectedPixel>& look);
+
 /// \brief Starts the game, waits for its first menu and goes on to the place (GoFromMenu).
 ::testing::AssertionResult StartOn(GameSession& session, Place place);
 

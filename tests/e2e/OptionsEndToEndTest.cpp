@@ -1,7 +1,6 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -11,14 +10,6 @@
 
 namespace
 {
-using FixtureAssets::Click;
-using ScreenLooks::MatchShowing;
-using ScreenLooks::MenuShowing;
-using ScreenLooks::OptionsLook;
-using ScreenLooks::OptionsShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
 // Keys pressed on the options screen and the look they lead to.
 struct Step
 {
@@ -29,20 +20,24 @@ struct Step
 
 // Presses the keys and waits until the screen shows the look and their clicks are over. The clicks of
 // keys before, on this screen or the one before, are through by the mark.
-void PressAndSettle(GameSession& session, const std::vector<unsigned long>& keys, const OptionsLook& look)
+::testing::AssertionResult PressAndSettle(GameSession& session, const std::vector<unsigned long>& keys,
+                                          const OptionsLook& look)
 {
     const std::size_t mark = session.Audio().MarkAfterOutput();
     session.Display().TapKeys(keys);
-    ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing(look), Patience));
-    ASSERT_TRUE(session.Audio().WaitForToneToEnd(Click.frequency, mark, Patience));
+    ::testing::AssertionResult shown = session.Window().WaitForPixels(OptionsShowing(look), Patience);
+    if (!shown)
+        return shown;
+    return session.Audio().WaitForToneToEnd(Click.frequency, mark, Patience);
 }
 
 // How loud the click of one key is, heard from the key press to the click's end.
-double ClickLevel(GameSession& session, unsigned long key, const OptionsLook& look)
+::testing::AssertionResult ClickLevel(GameSession& session, unsigned long key, const OptionsLook& look, double& level)
 {
     const std::size_t mark = session.Audio().MarkAfterOutput();
-    PressAndSettle(session, {key}, look);
-    return session.Audio().ToneLevel(Click.frequency, mark, session.Audio().Mark());
+    ::testing::AssertionResult settled = PressAndSettle(session, {key}, look);
+    level = session.Audio().ToneLevel(Click.frequency, mark, session.Audio().Mark());
+    return settled;
 }
 
 std::vector<unsigned long> Repeated(unsigned long key, int times)
@@ -91,7 +86,32 @@ TEST(OptionsEndToEnd, SettingsChangeTheirBarsAndTheValueWithAClick)
     for (const Step& step : steps)
     {
         SCOPED_TRACE(step.what);
-        PressAndSettle(session, step.keys, step.look);
+        ASSERT_TRUE(PressAndSettle(session, step.keys, step.look));
+    }
+}
+
+TEST(OptionsEndToEnd, UpAndDownClickOnEveryMoveAlsoWhereTheCursorWraps)
+{
+    // Back is the first of the cursor's rows and the lowest on the screen: a move between Anti-aliasing
+    // and Back wraps the cursor, one between Back and Controls wraps the highlight on the screen.
+    struct Move
+    {
+        const char* what;
+        unsigned long key;
+        OptionsLook look;
+    };
+    const Move moves[] = {
+        {"Up from Controls to Back", XK_Up, {0}},
+        {"Up from Back to Anti-aliasing", XK_Up, {4}},
+        {"Down from Anti-aliasing to Back", XK_Down, {0}},
+        {"Down from Back to Controls", XK_Down, {1}},
+    };
+    GameSession session;
+    ASSERT_TRUE(StartOn(session, Place::Options));
+    for (const Move& move : moves)
+    {
+        SCOPED_TRACE(move.what);
+        ASSERT_TRUE(MoveWithAClick(session, move.key, OptionsShowing(move.look)));
     }
 }
 
@@ -99,17 +119,22 @@ TEST(OptionsEndToEnd, SoundLeftsMakeTheClickQuieterAndMusicLeftsDoNot)
 {
     GameSession session;
     ASSERT_TRUE(StartOn(session, Place::Options));
-    const double full = ClickLevel(session, XK_Down, {2, 0, 4, 4});
+    double full = 0;
+    ASSERT_TRUE(ClickLevel(session, XK_Down, {2, 0, 4, 4}, full));
     ASSERT_GT(full, AudioCapture::AudibleLevel);
 
     // Music at 48: the music object is never heard, and the click keeps its loudness.
-    PressAndSettle(session, Repeated(XK_Left, 13), {2, 0, 1, 4});
-    EXPECT_NEAR(ClickLevel(session, XK_Down, {3, 0, 1, 4}) / full, 1.0, 0.1);
+    ASSERT_TRUE(PressAndSettle(session, Repeated(XK_Left, 13), {2, 0, 1, 4}));
+    double level = 0;
+    ASSERT_TRUE(ClickLevel(session, XK_Down, {3, 0, 1, 4}, level));
+    EXPECT_NEAR(level / full, 1.0, 0.1);
 
     // Sound at 52, then the click of the Left to 48 already sounds at 48, as do later clicks.
-    PressAndSettle(session, Repeated(XK_Left, 12), {3, 0, 1, 2});
-    EXPECT_NEAR(ClickLevel(session, XK_Left, {3, 0, 1, 1}) / full, 0.48, 0.08);
-    EXPECT_NEAR(ClickLevel(session, XK_Up, {2, 0, 1, 1}) / full, 0.48, 0.08);
+    ASSERT_TRUE(PressAndSettle(session, Repeated(XK_Left, 12), {3, 0, 1, 2}));
+    ASSERT_TRUE(ClickLevel(session, XK_Left, {3, 0, 1, 1}, level));
+    EXPECT_NEAR(level / full, 0.48, 0.08);
+    ASSERT_TRUE(ClickLevel(session, XK_Up, {2, 0, 1, 1}, level));
+    EXPECT_NEAR(level / full, 0.48, 0.08);
 }
 
 TEST(OptionsEndToEnd, ReturnOnSoundAndOnBackLeadsToAFreshMenuAndBackToInitialOptions)
@@ -123,7 +148,7 @@ TEST(OptionsEndToEnd, ReturnOnSoundAndOnBackLeadsToAFreshMenuAndBackToInitialOpt
     for (const Step& step : steps)
     {
         SCOPED_TRACE(step.what);
-        PressAndSettle(session, step.keys, step.look);
+        ASSERT_TRUE(PressAndSettle(session, step.keys, step.look));
         const std::size_t mark = session.Audio().Mark();
         session.Display().TapKeys({XK_Return});
         EXPECT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
@@ -137,14 +162,17 @@ TEST(OptionsEndToEnd, ReturnOnAntialiasingGivesAFreshOptionsScreenAtItsInitialVa
     GameSession session;
     ASSERT_TRUE(StartOn(session, Place::Options));
     // Music at 96, sound at 72, anti-aliasing at 16 with its row highlighted.
-    PressAndSettle(session,
-                   {XK_Down, XK_Left, XK_Down, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Down},
-                   {4, 0, 3, 2});
-    const double before = ClickLevel(session, XK_Right, {4, 1, 3, 2});
+    ASSERT_TRUE(PressAndSettle(
+        session, {XK_Down, XK_Left, XK_Down, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Left, XK_Down},
+        {4, 0, 3, 2}));
+    double before = 0;
+    ASSERT_TRUE(ClickLevel(session, XK_Right, {4, 1, 3, 2}, before));
     session.Display().TapKeys({XK_Return});
-    EXPECT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
+    ASSERT_TRUE(session.Window().WaitForPixels(OptionsShowing({}), Patience));
     // The sound volume is back at 100 as well: a click is louder by 100 to 72.
-    EXPECT_NEAR(ClickLevel(session, XK_Down, {2, 0, 4, 4}) / before, 100.0 / 72.0, 0.12);
+    double after = 0;
+    ASSERT_TRUE(ClickLevel(session, XK_Down, {2, 0, 4, 4}, after));
+    EXPECT_NEAR(after / before, 100.0 / 72.0, 0.12);
 }
 
 TEST(OptionsEndToEnd, ReturnOnControlsAndOnMusicStartsTheMatchOfTheirRow)
@@ -162,7 +190,9 @@ TEST(OptionsEndToEnd, ReturnOnControlsAndOnMusicStartsTheMatchOfTheirRow)
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(StartOn(session, Place::Options));
         if (!c.keys.empty())
-            PressAndSettle(session, c.keys, {2, 0, 4, 4});
+        {
+            ASSERT_TRUE(PressAndSettle(session, c.keys, {2, 0, 4, 4}));
+        }
         const std::size_t mark = session.Audio().Mark();
         session.Display().TapKeys({XK_Return});
         ASSERT_TRUE(session.Window().WaitForPixels(MatchShowing(), Patience));

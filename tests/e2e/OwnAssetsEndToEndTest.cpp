@@ -1,8 +1,7 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "framework/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
-#include "testsupport/fixture/FixtureAssets.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -31,8 +30,6 @@
 
 namespace
 {
-constexpr auto Patience = GameSession::Patience;
-
 // How far the ball has flown when the match's screenshot is taken: well away from its start and
 // still short of the right paddle.
 constexpr int BallFlight = 100;
@@ -129,18 +126,6 @@ std::string Describe(const sf::IntRect& box)
     return ::testing::AssertionFailure() << "the frame differs from the expected picture within " << Describe(box);
 }
 
-// Reads frames until one meets the condition; returns the last one read.
-template <typename Condition>
-sf::Image WaitForFrame(GameSession& session, Condition condition)
-{
-    sf::Image frame;
-    PollUntil(Patience, [&] {
-        frame = session.Window().Capture();
-        return condition(frame);
-    });
-    return frame;
-}
-
 // Saves a frame in the game's scratch directory, where it stays if the test fails.
 void Keep(const GameSession& session, const sf::Image& frame, const char* name)
 {
@@ -151,7 +136,8 @@ void Keep(const GameSession& session, const sf::Image& frame, const char* name)
 // name; if it never does, the last frame read is kept, to look at.
 ::testing::AssertionResult WaitForScreen(GameSession& session, const sf::Image& expected, const char* name)
 {
-    const sf::Image frame = WaitForFrame(session, [&](const sf::Image& f) { return bool(Shows(f, expected)); });
+    sf::Image frame;
+    session.Window().WaitForFrame([&](const sf::Image& f) { return bool(Shows(f, expected)); }, Patience, frame);
     Keep(session, frame, name);
     return Shows(frame, expected) << " (" << name << ")";
 }
@@ -204,11 +190,14 @@ TEST(OwnAssetsEndToEnd, MenuOptionsAndMatchShowTheirPicturesAndPlayTheirMusicWit
     const sf::Image table = Compose(FixtureAssets::MatchBackground, ScreenLooks::MatchStartElements());
     const sf::Vector2u ballSize = Load(FixtureAssets::Ball).getSize();
     sf::IntRect ball;
-    const sf::Image frame = WaitForFrame(session, [&](const sf::Image& f) {
-        ball = DifferingBox(f, table);
-        return RectSize(ball) == sf::Vector2i(ballSize) &&
-               RectPosition(ball).x >= ScreenLooks::BallStartLeft + BallFlight;
-    });
+    sf::Image frame;
+    session.Window().WaitForFrame(
+        [&](const sf::Image& f) {
+            ball = DifferingBox(f, table);
+            return RectSize(ball) == sf::Vector2i(ballSize) &&
+                   RectPosition(ball).x >= ScreenLooks::BallStartLeft + BallFlight;
+        },
+        Patience, frame);
     Keep(session, frame, MatchShot);
     const sf::Vector2i ballAt = RectPosition(ball);
     const sf::Vector2i ballShown = RectSize(ball);

@@ -1,31 +1,46 @@
 #include "ScreenCounter.hpp"
 
+#include "Navigation.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace
 {
-// How many times the game opens an effect file to load it: once to check its header, then the audio
-// library once to find a reader for its format and once more to read it (measured: 3 for each effect).
-constexpr std::size_t OpeningsPerLoad = 3;
-
 std::string FileName(const FixtureAssets::Sound& sound)
 {
     return std::filesystem::path(sound.path).filename().string();
 }
+
+// The openings of both effect files so far.
+std::size_t EffectOpenings(const FileOpenCounter& effects)
+{
+    return effects.Openings(FileName(FixtureAssets::Click)) + effects.Openings(FileName(FixtureAssets::BeginSound));
+}
 }
 
-ScreenCounter::ScreenCounter(const GameSession& session)
+ScreenCounter::ScreenCounter(GameSession& session)
     : effects(session.Directory() / std::filesystem::path(FixtureAssets::Click.path).parent_path())
 {
+    session.Start();
+    const ::testing::AssertionResult onMenu = GoFromMenu(session, Place::Menu);
+    // The menu loads its click before it draws its first frame.
+    openingsPerLoad = effects.Openings(FileName(FixtureAssets::Click));
+    session.Window().Close();
+    const std::string ending = session.Game().WaitForExit(GameSession::Patience);
+    if (!onMenu || openingsPerLoad == 0 || ending != "exit status 0")
+        throw std::runtime_error(
+            "the game's first menu, to learn how often a load opens its file: " + std::string(onMenu.message()) + "; " +
+            std::to_string(openingsPerLoad) + " openings; " + ending);
+    learningOpenings = EffectOpenings(effects);
 }
 
 std::size_t ScreenCounter::Built() const
 {
-    return (effects.Openings(FileName(FixtureAssets::Click)) + effects.Openings(FileName(FixtureAssets::BeginSound))) /
-           OpeningsPerLoad;
+    return (EffectOpenings(effects) - learningOpenings) / openingsPerLoad;
 }
 
 ::testing::AssertionResult ScreenCounter::WaitForBuilt(std::size_t count, std::chrono::milliseconds timeout) const

@@ -9,15 +9,20 @@
 #include <chrono>
 #include <cstddef>
 
-/// Counts the screens that the game builds from the counter's making on, by the openings of their
-/// effect files: every screen loads its effect file, and nothing else opens one (the menu and the
-/// options screen load the click, a match its begin sound). No other way shows that a screen was
-/// built again when it looks as it did before.
+/// Counts the screens that the game builds from the counter's making on, by the loads of their effect
+/// files: every screen loads its effect file, and nothing else opens one (the menu and the options
+/// screen load the click, a match its begin sound). No other way shows that a screen was built again
+/// when it looks as it did before.
+///
+/// A load opens its file several times (the game's own check of it, then the audio library, as often
+/// as the library's series takes), so the counter first learns how many from the game itself: it starts
+/// the game once to its first screen, the menu, which loads the click once, and ends it again.
 class ScreenCounter
 {
 public:
-    /// \brief Starts counting the screens of the game in the session's directory.
-    explicit ScreenCounter(const GameSession& session);
+    /// \brief Learns the openings of one load from a run of the game in the session, then starts counting
+    /// the screens of the game's later runs there; the game must not be running.
+    explicit ScreenCounter(GameSession& session);
 
     /// \brief The screens built so far.
     std::size_t Built() const;
@@ -28,6 +33,8 @@ public:
 
 private:
     FileOpenCounter effects;
+    std::size_t openingsPerLoad;
+    std::size_t learningOpenings;
 };
 
 #endif

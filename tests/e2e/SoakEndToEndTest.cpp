@@ -1,9 +1,9 @@
+#include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
 #include "ScreenCounter.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/Stopwatch.hpp"
-#include "testsupport/fixture/ScreenLooks.hpp"
 #include "testsupport/process/HeapInUse.hpp"
 #include "testsupport/process/ProcessResources.hpp"
 
@@ -23,11 +23,6 @@
 
 namespace
 {
-using ScreenLooks::MatchShowing;
-using ScreenLooks::MenuShowing;
-
-constexpr auto Patience = GameSession::Patience;
-
 constexpr int SoakRounds = 500;
 constexpr int SoakBatch = 50;
 constexpr int SoakSettledRound = 100;

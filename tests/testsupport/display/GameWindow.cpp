@@ -77,6 +77,16 @@ sf::Color ColourAt(XImage* image, int x, int y)
                      Channel(pixel, image->blue_mask));
 }
 
+// Whether every pixel shows its colour, each read by colourAt(x, y).
+template <typename ColourAt>
+bool AllShow(const std::vector<ExpectedPixel>& pixels, ColourAt colourAt)
+{
+    for (const ExpectedPixel& pixel : pixels)
+        if (!ShowsColour(colourAt(pixel.x, pixel.y), pixel.colour))
+            return false;
+    return true;
+}
+
 std::string Describe(sf::Color colour)
 {
     return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + ")";
@@ -87,6 +97,17 @@ bool ShowsColour(sf::Color actual, sf::Color expected)
 {
     return std::abs(actual.r - expected.r) <= ColourTolerance && std::abs(actual.g - expected.g) <= ColourTolerance &&
            std::abs(actual.b - expected.b) <= ColourTolerance;
+}
+
+bool FrameShows(const sf::Image& frame, const std::vector<ExpectedPixel>& pixels)
+{
+    const sf::Vector2u size = frame.getSize();
+    return AllShow(pixels, [&](int x, int y) {
+        // A pixel outside the frame shows nothing.
+        if (x < 0 || y < 0 || unsigned(x) >= size.x || unsigned(y) >= size.y)
+            return sf::Color::Transparent;
+        return PixelAt(frame, {static_cast<unsigned>(x), static_cast<unsigned>(y)});
+    });
 }
 
 std::optional<GameWindow> GameWindow::Find(const VirtualDisplay& display)
@@ -135,10 +156,22 @@ sf::Image GameWindow::Capture() const
 
 bool GameWindow::Shows(const std::vector<ExpectedPixel>& pixels) const
 {
-    for (const ExpectedPixel& pixel : pixels)
-        if (!ShowsColour(PixelAt(pixel.x, pixel.y), pixel.colour))
-            return false;
-    return true;
+    return AllShow(pixels, [this](int x, int y) { return PixelAt(x, y); });
+}
+
+bool GameWindow::WaitForFrame(const std::function<bool(const sf::Image&)>& condition, std::chrono::milliseconds timeout,
+                              sf::Image& frame) const
+{
+    return PollUntil(timeout, [&] {
+        frame = Capture();
+        return condition(frame);
+    });
+}
+
+void GameWindow::Resize(unsigned width, unsigned height) const
+{
+    XMoveResizeWindow(display->Connection(), window, 0, 0, width, height);
+    XFlush(display->Connection());
 }
 
 Outcome GameWindow::WaitForPixels(const std::vector<ExpectedPixel>& pixels, std::chrono::milliseconds timeout) const

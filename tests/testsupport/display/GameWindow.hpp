@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct ExpectedPixel
     int y;
     sf::Color colour;
 };
+
+/// \brief Whether every pixel shows its colour in the frame (each channel within a small tolerance).
+bool FrameShows(const sf::Image& frame, const std::vector<ExpectedPixel>& pixels);
 
 /// The game's window on a VirtualDisplay: its pixels, and the close request that a window
 /// manager would send.
@@ -45,6 +49,15 @@ public:
     /// \brief The whole window as the screen shows it now, read in one request and so from one frame;
     /// empty if the window has gone.
     sf::Image Capture() const;
+
+    /// \brief Captures frames until one meets the condition (true) or the time-out has passed (false); frame
+    /// holds the last one read either way.
+    bool WaitForFrame(const std::function<bool(const sf::Image&)>& condition, std::chrono::milliseconds timeout,
+                      sf::Image& frame) const;
+
+    /// \brief Moves the window to the screen's top left corner and gives it a new size, as a player who drags
+    /// its border would; the game stretches its drawing over it.
+    void Resize(unsigned width, unsigned height) const;
 
     /// \brief Asks the game to close its window, as the close button of a window manager does.
     void Close() const;

@@ -45,7 +45,7 @@ std::string ReadDisplayNumber(int descriptor)
 }
 }
 
-VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile)
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile, Hold hold)
 {
     int numberPipe[2];
     if (pipe2(numberPipe, O_CLOEXEC) != 0)
@@ -63,6 +63,8 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile)
     if (number.empty())
         throw std::runtime_error("the X server did not start: " + server->ErrorOutput());
     name = ":" + number;
+    if (hold == Hold::Unheld)
+        return;
 
     XSetErrorHandler(IgnoreError);
     connection = XOpenDisplay(name.c_str());

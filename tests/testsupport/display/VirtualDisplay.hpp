@@ -17,11 +17,22 @@ struct _XDisplay;
 ///
 /// The screen is larger than the game's window because the window is placed off the vertical
 /// centre and would not fit on a 640 x 480 or 800 x 600 screen.
+///
+/// An X server resets when its last client leaves; the connection held here keeps it from ever doing
+/// so, unless the display is made Unheld, as a server started by xinit with the game as its only client.
 class VirtualDisplay
 {
 public:
-    /// \brief Starts the server, logging into logFile, and connects to it; throws if it does not come up.
-    explicit VirtualDisplay(const std::filesystem::path& logFile);
+    /// Whether this object stays connected to the server.
+    enum class Hold
+    {
+        Connected,  ///< keys, windows and pixels can be reached; the server never resets
+        Unheld      ///< nothing of the server can be reached from here; it resets whenever its last client leaves
+    };
+
+    /// \brief Starts the server, logging into logFile, and connects to it unless hold is Unheld; throws if it
+    /// does not come up.
+    explicit VirtualDisplay(const std::filesystem::path& logFile, Hold hold = Hold::Connected);
 
     /// \brief Disconnects and stops the server.
     ~VirtualDisplay();
@@ -32,7 +43,7 @@ public:
     /// \brief The value of DISPLAY for a program that should show its windows here, e.g. ":3".
     const std::string& Name() const;
 
-    /// \brief The open connection, for GameWindow.
+    /// \brief The open connection, for GameWindow; null if the display is Unheld.
     _XDisplay* Connection() const;
 
     /// \brief Presses a key, given by its X key symbol (XK_Up, XK_Return, XK_w, ... from <X11/keysym.h>).

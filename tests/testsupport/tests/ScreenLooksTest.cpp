@@ -35,16 +35,6 @@ sf::Image Frame(const Picture& background, const std::vector<Placed>& elements)
     return frame;
 }
 
-// Whether the frame shows every expected pixel, as GameWindow::Shows asks of the window.
-bool FrameShows(const sf::Image& frame, const std::vector<ExpectedPixel>& pixels)
-{
-    for (const ExpectedPixel& pixel : pixels)
-        if (!ShowsColour(PixelAt(frame, {static_cast<unsigned>(pixel.x), static_cast<unsigned>(pixel.y)}),
-                         pixel.colour))
-            return false;
-    return true;
-}
-
 // Changes each channel of the pixel at the centre of the element by step.
 void Tint(sf::Image& frame, const Placed& element, int step)
 {
