@@ -4,12 +4,10 @@
 #include "framework/AssetPaths.hpp"
 #include "framework/ErrorStreamCapture.hpp"
 #include "framework/Screen.hpp"
-#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
@@ -187,34 +185,35 @@ std::string MakeDamaged(const Damage& damage)
     return ::testing::AssertionSuccess();
 }
 
-// A BMP of the usual kind, width x 48 pixels of 24 bits, each row padded to whole words of 4 bytes.
+// Rows of 64 pixels of 24 bits fill whole words; rows of 63 pixels take 3 bytes of padding each.
+constexpr unsigned UnpaddedWidth = 64;
+constexpr unsigned PaddedWidth = 63;
+constexpr unsigned BmpHeight = 48;
+
+// A plain BMP of the given width, written under a name of its own.
 fs::path GoodBmp(unsigned width)
 {
     const fs::path path = Damaged / ("good-" + std::to_string(width) + ".bmp");
-    sf::Image picture;
-    ResizeImage(picture, {width, 48}, sf::Color(200, 100, 50));
-    fs::create_directories(Damaged);
-    EXPECT_TRUE(picture.saveToFile(path.string()));
+    DamagedFiles::Write(path, DamagedFiles::PlainBmp(width, BmpHeight));
     return path;
 }
-
-// Rows of 64 pixels fill whole words; rows of 63 pixels take 3 bytes of padding each.
-constexpr unsigned UnpaddedWidth = 64;
-constexpr unsigned PaddedWidth = 63;
 }
 
 TEST(AssetFileCheck, GoodFixturesPassAndLoad)
 {
     ErrorCapture errors;
-    const fs::path bmp = GoodBmp(UnpaddedWidth);
     EXPECT_EQ(FindSoundFileFault(GoodWav.string()), std::nullopt);
     EXPECT_EQ(FindSoundFileFault(GoodOgg.string()), std::nullopt);
-    EXPECT_EQ(FindPictureFileFault(bmp.string()), std::nullopt);
 
-    std::string topDown = DamagedFiles::Read(bmp);
-    DamagedFiles::Set(topDown, BmpLayout::Height, static_cast<std::uint32_t>(-48));
+    std::string topDown = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
+    DamagedFiles::Set(topDown, BmpLayout::Height, static_cast<std::uint32_t>(-static_cast<std::int32_t>(BmpHeight)));
     DamagedFiles::Write(Damaged / "top-down.bmp", topDown);
-    EXPECT_EQ(FindPictureFileFault((Damaged / "top-down.bmp").string()), std::nullopt);
+    for (const fs::path& bmp : {GoodBmp(UnpaddedWidth), GoodBmp(PaddedWidth), Damaged / "top-down.bmp"})
+    {
+        sf::Texture picture;
+        EXPECT_TRUE(LoadPicture(picture, bmp.string())) << bmp;
+        EXPECT_EQ(picture.getSize().y, BmpHeight) << bmp;
+    }
 
     const sf::Texture background;
     Screen screen(background, GoodOgg.string(), GoodWav.string());
@@ -306,7 +305,6 @@ TEST(AssetFileCheck, BmpsWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
 {
     const std::string good = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
     const std::string padded = DamagedFiles::Read(GoodBmp(PaddedWidth));
-    ASSERT_EQ(ReadField(padded, BmpLayout::Bits), 24U) << "rows of 63 pixels of another size need no padding";
     struct Case
     {
         const char* name;
