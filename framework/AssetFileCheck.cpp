@@ -1,5 +1,8 @@
 #include "framework/AssetFileCheck.hpp"
 
+#include "framework/AssetFileLayout.hpp"
+#include "framework/ErrorStreamCapture.hpp"
+
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
@@ -12,7 +15,6 @@
 #include <fstream>
 #include <limits>
 #include <ostream>
-#include <sstream>
 
 namespace
 {
@@ -23,13 +25,8 @@ constexpr std::array<unsigned, 6> PlayableChannelCounts = {1, 2, 4, 6, 7, 8};
 constexpr unsigned MinSampleRate = 1000;
 constexpr unsigned MaxSampleRate = 192000;
 
-// The WAV layout as the library's reader walks it: a RIFF/WAVE header, then chunks of a four-letter
-// id and a length, each read from where the previous one ends, until the "data" chunk.
-constexpr std::size_t RiffHeaderSize = 12;
-constexpr std::size_t ChunkHeaderSize = 8;
-// The reader takes these fields of a "fmt " chunk, whatever length the chunk declares.
-constexpr std::size_t PcmFormatSize = 16;
-constexpr std::size_t ExtensibleFormatSize = 40;
+// The library's WAV reader walks the chunks from the header until the "data" chunk, and takes the
+// fields of a "fmt " chunk whatever length the chunk declares.
 constexpr std::uint16_t PcmFormat = 1;
 constexpr std::uint16_t ExtensibleFormat = 0xFFFE;
 // The extensible format's sub-format that means integer PCM.
@@ -37,29 +34,22 @@ constexpr unsigned char PcmSubformat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 
                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 constexpr std::array<unsigned, 4> ReadableSampleBits = {8, 16, 24, 32};
 
-// An Ogg Vorbis file opens with a page that holds only the stream's identification packet: a page
-// header with its number of segments at its end, then "\x01vorbis", a version of four bytes, the
-// channel count (one byte) and the sample rate.
-constexpr std::size_t OggPageHeaderSize = 27;
-constexpr std::size_t OggSegmentCountOffset = 26;
-const std::string VorbisIdentification("\x01vorbis", 7);
-constexpr std::size_t VorbisChannelsOffset = 11;
-constexpr std::size_t VorbisRateOffset = 12;
-constexpr std::size_t VorbisShapeSize = VorbisRateOffset + 4;
+// The Vorbis identification packet up to its sample rate: the stream's shape.
+constexpr std::size_t VorbisShapeSize = OggLayout::VorbisRate.offset + OggLayout::VorbisRate.width;
 
-// The BMP header fields that the picture decoder trusts (up to the compression, or the bits per
-// pixel of the oldest kind), and the info header lengths by which it recognises a BMP whatever the
-// file is called.
-constexpr std::size_t BmpSignatureSize = 18;
-constexpr std::size_t BmpHeaderSize = 34;
-constexpr std::size_t CoreBmpHeaderSize = 26;
-constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {12, 40, 56, 108, 124};
-constexpr std::uint32_t CoreInfoHeaderSize = 12;
+// The info header lengths by which the picture decoder recognises a BMP whatever the file is called.
+constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {BmpLayout::CoreInfoHeaderSize, 40, 56, 108, 124};
 // Run-length encoded BMPs the decoder refuses itself; every other kind it reads as rows of pixels.
 constexpr std::array<std::uint32_t, 2> RunLengthCompressions = {1, 2};
 
-// Where the library's own message about a picture that it cannot read gives the reason.
-const std::string LibraryPictureReason = "Reason: ";
+// The library's own first lines about a sound file that it cannot open, in SFML 2 (the path in
+// quotes, which our line keeps) and in SFML 3 (the path on lines of its own), up to the reason.
+const std::string SoundLineStart = "Failed to open sound file ";
+const std::string SoundReasonStart = "(";
+// The library's own line about a picture that it cannot read, up to the path, and from the path's
+// end up to the reason.
+const std::string PictureLineStart = "Failed to load image ";
+const std::string PictureReasonStart = "Reason: ";
 
 template <typename Value, std::size_t Count>
 bool IsOneOf(Value value, const std::array<Value, Count>& values)
@@ -86,15 +76,6 @@ std::uint64_t FileSize(std::ifstream& file)
     return end > 0 ? static_cast<std::uint64_t>(end) : 0;
 }
 
-// The unsigned little-endian number of width bytes at offset; the caller has read that far.
-std::uint32_t LittleEndian(const std::string& bytes, std::size_t offset, std::size_t width)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = width; i > 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i - 1]);
-    return value;
-}
-
 std::optional<std::string> FindShapeFault(unsigned channels, std::uint64_t sampleRate)
 {
     if (!IsOneOf(channels, PlayableChannelCounts))
@@ -105,45 +86,46 @@ std::optional<std::string> FindShapeFault(unsigned channels, std::uint64_t sampl
     return std::nullopt;
 }
 
-// A "fmt " chunk's fields as the WAV reader takes them; on success, the bytes of one sample.
-std::optional<std::string> FindFormatFault(const std::string& format, unsigned& bytesPerSample)
+// A "fmt " chunk's fields as the WAV reader takes them; on success, the bytes of one frame.
+std::optional<std::string> FindFormatFault(const std::string& format, unsigned& bytesPerFrame)
 {
-    if (format.size() < PcmFormatSize)
+    if (format.size() < WavLayout::PcmFormatSize)
         return "its \"fmt \" chunk is too short";
-    const std::uint32_t tag = LittleEndian(format, 0, 2);
-    const std::uint32_t bits = LittleEndian(format, 14, 2);
+    const std::uint32_t tag = ReadField(format, WavLayout::Format);
+    const std::uint32_t bits = ReadField(format, WavLayout::SampleBits);
     if (tag != PcmFormat && tag != ExtensibleFormat)
         return "format " + std::to_string(tag) + ", not integer PCM";
     if (!IsOneOf(static_cast<unsigned>(bits), ReadableSampleBits))
         return std::to_string(bits) + " bits per sample: the audio library reads 8, 16, 24 or 32";
-    if (tag == ExtensibleFormat && (format.size() < ExtensibleFormatSize || LittleEndian(format, 18, 2) != bits ||
-                                    std::memcmp(format.data() + 24, PcmSubformat, sizeof PcmSubformat) != 0))
+    if (tag == ExtensibleFormat &&
+        (format.size() < WavLayout::ExtensibleFormatSize || ReadField(format, WavLayout::ValidSampleBits) != bits ||
+         std::memcmp(format.data() + WavLayout::SubformatOffset, PcmSubformat, sizeof PcmSubformat) != 0))
         return "an extensible format that is not plain integer PCM";
-    const std::uint32_t channels = LittleEndian(format, 2, 2);
-    if (const std::optional<std::string> fault = FindShapeFault(channels, LittleEndian(format, 4, 4)))
+    const std::uint32_t channels = ReadField(format, WavLayout::Channels);
+    if (const std::optional<std::string> fault = FindShapeFault(channels, ReadField(format, WavLayout::SampleRate)))
         return fault;
     // Some of the library's readers take the frame's size from the header, others work it out.
-    const std::uint32_t blockAlign = LittleEndian(format, 12, 2);
+    const std::uint32_t blockAlign = ReadField(format, WavLayout::BlockAlign);
     if (blockAlign != channels * (bits / 8))
         return "frames of " + std::to_string(blockAlign) + " bytes, where " + std::to_string(channels) +
                " channels of " + std::to_string(bits) + " bits take " + std::to_string(channels * (bits / 8));
-    bytesPerSample = bits / 8;
+    bytesPerFrame = blockAlign;
     return std::nullopt;
 }
 
 std::optional<std::string> FindWavFault(std::ifstream& file)
 {
     const std::uint64_t size = FileSize(file);
-    unsigned bytesPerSample = 0;
-    for (std::uint64_t position = RiffHeaderSize;;)
+    unsigned bytesPerFrame = 0;
+    for (std::uint64_t position = WavLayout::RiffHeaderSize;;)
     {
-        const std::string chunk = ReadAt(file, position, ChunkHeaderSize);
-        if (chunk.size() < ChunkHeaderSize)
+        const std::string chunk = ReadAt(file, position, WavLayout::ChunkHeaderSize);
+        if (chunk.size() < WavLayout::ChunkHeaderSize)
             return "the file ends before its \"data\" chunk";
         const bool isFormat = chunk.compare(0, 4, "fmt ") == 0;
         const bool isData = chunk.compare(0, 4, "data") == 0;
-        const std::uint64_t length = LittleEndian(chunk, 4, 4);
-        position += ChunkHeaderSize;
+        const std::uint64_t length = ReadField(chunk, WavLayout::ChunkLength);
+        position += WavLayout::ChunkHeaderSize;
         const std::uint64_t left = size - position;
         if (isData && length > left)
             return "its \"data\" chunk declares " + std::to_string(length) + " bytes, the file holds " +
@@ -152,30 +134,39 @@ std::optional<std::string> FindWavFault(std::ifstream& file)
             return "a chunk runs past the end of the file";
         if (isFormat)
         {
-            const std::string format = ReadAt(file, position, std::min<std::uint64_t>(length, ExtensibleFormatSize));
-            if (const std::optional<std::string> fault = FindFormatFault(format, bytesPerSample))
+            const std::string format =
+                ReadAt(file, position, std::min<std::uint64_t>(length, WavLayout::ExtensibleFormatSize));
+            if (const std::optional<std::string> fault = FindFormatFault(format, bytesPerFrame))
                 return fault;
         }
         else if (isData)
         {
-            // The reader divides the data's length by the sample size it took from "fmt ".
-            if (bytesPerSample == 0)
+            // The reader divides the data's length by the sizes it took from "fmt ", and OpenAL
+            // refuses samples that end inside a frame, silently for the player.
+            if (bytesPerFrame == 0)
                 return "no \"fmt \" chunk before its data";
-            if (length < bytesPerSample)
+            if (length < bytesPerFrame)
                 return "no samples";
+            if (length % bytesPerFrame != 0)
+                return "its data of " + std::to_string(length) + " bytes ends inside a frame of " +
+                       std::to_string(bytesPerFrame) + " bytes";
             return std::nullopt;
         }
         position += length;
     }
 }
 
-// The reason in the library's own words: its usual first line, 'Failed to open sound file "<path>"
-// (<reason>)' in SFML 2 or 'Failed to open sound file (<reason>)' in SFML 3, followed by the path
-// on lines of its own, gives it in brackets; other lines are taken whole.
+std::string Quoted(const std::string& path)
+{
+    return '"' + path + '"';
+}
+
+// The reason in the library's own words: its usual first line gives it in brackets, after the
+// path in SFML 2 and before the path's own lines in SFML 3; other lines are taken whole.
 std::string LibraryReason(const std::string& said, const std::string& path)
 {
     std::string reason = said.substr(0, said.find('\n'));
-    for (const std::string& usual : {"Failed to open sound file \"" + path + "\" (", std::string("Failed to open sound file (")})
+    for (const std::string& usual : {SoundFileLineStart(path), SoundLineStart + SoundReasonStart})
     {
         if (reason.rfind(usual, 0) == 0 && reason.back() == ')')
             return reason.substr(usual.size(), reason.size() - usual.size() - 1);
@@ -188,29 +179,28 @@ std::string LibraryReason(const std::string& said, const std::string& path)
 // packet cut short, or another codec, is left to the library.
 std::optional<std::string> FindVorbisFault(std::ifstream& file)
 {
-    const std::string page = ReadAt(file, 0, OggPageHeaderSize);
-    if (page.size() < OggPageHeaderSize)
+    const std::string page = ReadAt(file, 0, OggLayout::PageHeaderSize);
+    if (page.size() < OggLayout::PageHeaderSize)
         return std::nullopt;
-    const std::uint64_t packet = OggPageHeaderSize + static_cast<unsigned char>(page[OggSegmentCountOffset]);
+    const std::uint64_t packet = OggLayout::PageHeaderSize + ReadField(page, OggLayout::SegmentCount);
     const std::string identification = ReadAt(file, packet, VorbisShapeSize);
     if (identification.size() < VorbisShapeSize ||
-        identification.compare(0, VorbisIdentification.size(), VorbisIdentification) != 0)
+        identification.compare(0, OggLayout::VorbisIdentification.size(), OggLayout::VorbisIdentification) != 0)
         return std::nullopt;
-    return FindShapeFault(static_cast<unsigned char>(identification[VorbisChannelsOffset]),
-                          LittleEndian(identification, VorbisRateOffset, 4));
+    return FindShapeFault(ReadField(identification, OggLayout::VorbisChannels),
+                          ReadField(identification, OggLayout::VorbisRate));
 }
 
 // Any other format that the library recognises by its content (Ogg Vorbis, FLAC): opening it reads
 // only its headers. What the library says meanwhile becomes the reason of our one line.
 std::optional<std::string> FindStreamFault(const std::string& path)
 {
-    std::ostringstream said;
-    std::streambuf* const errors = sf::err().rdbuf(said.rdbuf());
     sf::InputSoundFile file;
-    const bool opened = file.openFromFile(path);
-    sf::err().rdbuf(errors);
-    if (!opened)
-        return LibraryReason(said.str(), path);
+    {
+        const ErrorStreamCapture said;
+        if (!file.openFromFile(path))
+            return LibraryReason(said.Text(), path);
+    }
     if (const std::optional<std::string> fault = FindShapeFault(file.getChannelCount(), file.getSampleRate()))
         return fault;
     if (file.getSampleCount() == 0)
@@ -222,25 +212,37 @@ std::optional<std::string> FindStreamFault(const std::string& path)
 // the file header gives.
 std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t size)
 {
-    const bool isCore = LittleEndian(header, 14, 4) == CoreInfoHeaderSize;
-    if (header.size() < (isCore ? CoreBmpHeaderSize : BmpHeaderSize))
+    const bool isCore = ReadField(header, BmpLayout::InfoHeaderSize) == BmpLayout::CoreInfoHeaderSize;
+    if (header.size() < (isCore ? BmpLayout::CoreHeaderSize : BmpLayout::HeaderSize))
         return std::string("the file ends inside its header");
-    if (!isCore && IsOneOf(LittleEndian(header, 30, 4), RunLengthCompressions))
-        return std::nullopt;
-    const std::uint64_t width = LittleEndian(header, 18, isCore ? 2 : 4);
-    // A negative height means rows from the top down.
+    const std::uint64_t width = ReadField(header, isCore ? BmpLayout::CoreWidth : BmpLayout::Width);
     const std::int64_t signedHeight =
-        isCore ? static_cast<std::int64_t>(LittleEndian(header, 20, 2))
-               : static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian(header, 22, 4)));
+        isCore ? static_cast<std::int64_t>(ReadField(header, BmpLayout::CoreHeight))
+               : static_cast<std::int64_t>(static_cast<std::int32_t>(ReadField(header, BmpLayout::Height)));
     const std::uint64_t height = static_cast<std::uint64_t>(signedHeight < 0 ? -signedHeight : signedHeight);
-    const std::uint64_t bits = LittleEndian(header, isCore ? 24 : 28, 2);
+    // The library makes no texture of no pixels, and its line about it names no file.
+    if (width == 0 || height == 0)
+        return "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (!isCore && IsOneOf(ReadField(header, BmpLayout::Compression), RunLengthCompressions))
+        return std::nullopt;
+    const std::uint64_t bits = ReadField(header, isCore ? BmpLayout::CoreBits : BmpLayout::Bits);
     const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;
-    const std::uint64_t offset = LittleEndian(header, 10, 4);
+    const std::uint64_t offset = ReadField(header, BmpLayout::PixelOffset);
     const std::uint64_t held = size > offset ? size - offset : 0;
     if (rowBytes != 0 && height > held / rowBytes)
         return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels run past the end of the file";
     return std::nullopt;
 }
+}
+
+std::string SoundFileLineStart(const std::string& path)
+{
+    return SoundLineStart + Quoted(path) + " " + SoundReasonStart;
+}
+
+std::string PictureFileLineStart(const std::string& path)
+{
+    return PictureLineStart + Quoted(path) + ". " + PictureReasonStart;
 }
 
 std::optional<std::string> FindSoundFileFault(const std::string& path)
@@ -250,8 +252,9 @@ std::optional<std::string> FindSoundFileFault(const std::string& path)
     if (std::filesystem::is_directory(path, unknown))
         return "it is a directory";
     std::ifstream file(path, std::ios::binary);
-    const std::string start = ReadAt(file, 0, RiffHeaderSize);
-    if (start.size() == RiffHeaderSize && start.compare(0, 4, "RIFF") == 0 && start.compare(8, 4, "WAVE") == 0)
+    const std::string start = ReadAt(file, 0, WavLayout::RiffHeaderSize);
+    if (start.size() == WavLayout::RiffHeaderSize && start.compare(0, 4, "RIFF") == 0 &&
+        start.compare(8, 4, "WAVE") == 0)
         return FindWavFault(file);
     if (start.compare(0, 4, "OggS") == 0)
     {
@@ -264,9 +267,9 @@ std::optional<std::string> FindSoundFileFault(const std::string& path)
 std::optional<std::string> FindPictureFileFault(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    const std::string header = ReadAt(file, 0, BmpHeaderSize);
-    if (header.size() < BmpSignatureSize || header.compare(0, 2, "BM") != 0 ||
-        !IsOneOf(LittleEndian(header, 14, 4), BmpInfoHeaderSizes))
+    const std::string header = ReadAt(file, 0, BmpLayout::HeaderSize);
+    if (header.size() < BmpLayout::SignatureSize || header.compare(0, 2, "BM") != 0 ||
+        !IsOneOf(ReadField(header, BmpLayout::InfoHeaderSize), BmpInfoHeaderSizes))
         return std::nullopt;  // not a BMP: the decoder checks the other formats itself
     return FindBmpFault(header, FileSize(file));
 }
@@ -275,7 +278,7 @@ bool MayOpenSoundFile(const std::string& path)
 {
     const std::optional<std::string> fault = FindSoundFileFault(path);
     if (fault)
-        sf::err() << "Failed to open sound file \"" << path << "\" (" << *fault << ")" << std::endl;
+        sf::err() << SoundFileLineStart(path) << *fault << ")" << std::endl;
     return !fault;
 }
 
@@ -286,20 +289,22 @@ bool LoadPicture(sf::Texture& texture, const std::string& path)
     std::optional<std::string> fault = FindPictureFileFault(path);
     if (!fault)
     {
-        std::ostringstream said;
-        std::streambuf* const errors = sf::err().rdbuf(said.rdbuf());
-        const bool loaded = texture.loadFromFile(path);
-        sf::err().rdbuf(errors);
-        const std::string words = said.str();
-        const std::size_t reason = words.find(LibraryPictureReason);
+        bool loaded = false;
+        std::string words;
+        {
+            const ErrorStreamCapture capture;
+            loaded = texture.loadFromFile(path);
+            words = capture.Text();
+        }
+        const std::size_t reason = words.find(PictureReasonStart);
         if (loaded || reason == std::string::npos)
         {
             sf::err() << words << std::flush;
             return loaded;
         }
-        const std::size_t start = reason + LibraryPictureReason.size();
+        const std::size_t start = reason + PictureReasonStart.size();
         fault = words.substr(start, words.find('\n', start) - start);
     }
-    sf::err() << "Failed to load image \"" << path << "\". Reason: " << *fault << std::endl;
+    sf::err() << PictureFileLineStart(path) << *fault << std::endl;
     return false;
 }

@@ -16,6 +16,12 @@ class Texture;
 // header is read here, and a file that the library could not play or show faithfully is refused:
 // the object stays empty, and one line in the library's own style names the file and says why.
 
+/// \brief The start of the one line about a sound file that may not be opened; the reason and a bracket follow.
+std::string SoundFileLineStart(const std::string& path);
+
+/// \brief The start of the one line about a picture file that is not loaded; the reason follows.
+std::string PictureFileLineStart(const std::string& path);
+
 /// \brief Why the audio library could not safely play the sound file, or nothing if it can.
 std::optional<std::string> FindSoundFileFault(const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "framework/SfmlSeries.hpp"
 
+#include "framework/ErrorStreamCapture.hpp"
+
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -18,7 +20,6 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #if SFML_VERSION_MAJOR >= 3
 #include <SFML/Audio/PlaybackDevice.hpp>
@@ -126,13 +127,11 @@ sf::Text MakeText(const sf::Font& font, const sf::String& line, unsigned pixelSi
 // error stream each time it opens the device; it opens the device with the first sound object.
 bool AudioOutputOpens()
 {
-    std::ostringstream said;
-    std::streambuf* const errors = sf::err().rdbuf(said.rdbuf());
+    const ErrorStreamCapture said;
     {
         const sf::Music probe;
     }
-    sf::err().rdbuf(errors);
-    return said.str().empty();
+    return said.Text().empty();
 }
 
 void ChooseSilentAudioOutput()

@@ -1,22 +1,20 @@
 #include "app/ImageTable.hpp"
 #include "framework/AssetFileCheck.hpp"
+#include "framework/AssetFileLayout.hpp"
 #include "framework/AssetPaths.hpp"
+#include "framework/ErrorStreamCapture.hpp"
 #include "framework/Screen.hpp"
-#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -30,34 +28,21 @@ namespace
 namespace fs = std::filesystem;
 using DamagedFiles::Field;
 
-const fs::path GoodWav = "ressources/effect/menu.wav";
-const fs::path GoodOgg = "ressources/music/menu.ogg";
+const fs::path GoodWav = AssetPath(ClickSoundFile);
+const fs::path GoodOgg = AssetPath(MenuMusicFile);
 const fs::path Damaged = "damaged";
 
-// Everything the media library and the checks write on the error stream while it lives.
+// Everything the media library and the checks write on the error stream while it lives, by lines.
 class ErrorCapture
 {
 public:
-    ErrorCapture() : previous(sf::err().rdbuf(text.rdbuf()))
-    {
-    }
-
-    ~ErrorCapture()
-    {
-        sf::err().rdbuf(previous);
-    }
-
-    ErrorCapture(const ErrorCapture&) = delete;
-    ErrorCapture& operator=(const ErrorCapture&) = delete;
-
     std::vector<std::string> Lines() const
     {
-        return ::Lines(text.str());
+        return ::Lines(capture.Text());
     }
 
 private:
-    std::ostringstream text;
-    std::streambuf* previous;
+    ErrorStreamCapture capture;
 };
 
 // The largest step in the most memory this process has held, from one damaged file to the next. A
@@ -115,6 +100,18 @@ std::function<void(std::string&)> CutTo(std::size_t size)
     return [=](std::string& bytes) { bytes.resize(size); };
 }
 
+std::function<void(std::string&)> CutShortBy(std::size_t missing)
+{
+    return [=](std::string& bytes) { bytes.resize(bytes.size() - missing); };
+}
+
+// Declares and holds the given number of data bytes after the header.
+void SetWavDataLength(std::string& bytes, std::size_t length)
+{
+    DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, length);
+    bytes.resize(DamagedFiles::WavHeaderSize + length);
+}
+
 const std::vector<Damage>& SoundDamages()
 {
     static const std::vector<Damage> damages = {
@@ -124,11 +121,19 @@ const std::vector<Damage>& SoundDamages()
         {"data length 2^31", GoodWav, SetField(DamagedFiles::WavDataLength, 0x80000000)},
         {"data length 2^32 - 1", GoodWav, SetField(DamagedFiles::WavDataLength, 0xFFFFFFFF)},
         {"data length one byte too long", GoodWav,
-         [](std::string& bytes) { DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, bytes.size() - 43); }},
-        {"no samples", GoodWav,
          [](std::string& bytes) {
-             DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, 1);
-             bytes.resize(DamagedFiles::WavHeaderSize + 1);
+             DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, bytes.size() - DamagedFiles::WavHeaderSize + 1);
+         }},
+        {"no samples", GoodWav, [](std::string& bytes) { SetWavDataLength(bytes, 1); }},
+        // The fixture's samples are of 16 bits, one channel.
+        {"data ending inside a sample", GoodWav,
+         [](std::string& bytes) { SetWavDataLength(bytes, bytes.size() - DamagedFiles::WavHeaderSize - 1); }},
+        {"2 channels ending in half a frame", GoodWav,
+         [](std::string& bytes) {
+             const std::size_t samples = (bytes.size() - DamagedFiles::WavHeaderSize) / 2;
+             DamagedFiles::Set(bytes, DamagedFiles::WavChannels, 2);
+             DamagedFiles::Set(bytes, DamagedFiles::WavBlockAlign, 4);
+             SetWavDataLength(bytes, (samples | 1) * 2);
          }},
         {"0 channels", GoodWav, SetField(DamagedFiles::WavChannels, 0)},
         {"3 channels", GoodWav, SetField(DamagedFiles::WavChannels, 3)},
@@ -140,8 +145,8 @@ const std::vector<Damage>& SoundDamages()
         {"floating-point format", GoodWav, SetField(DamagedFiles::WavFormat, 3)},
         {"extensible format without its fields", GoodWav, SetField(DamagedFiles::WavFormat, 0xFFFE)},
         {"fmt chunk shorter than its fields", GoodWav, SetField(DamagedFiles::WavFormatLength, 8)},
-        {"cut inside the header", GoodWav, CutTo(20)},
-        {"cut before the data chunk", GoodWav, CutTo(36)},
+        {"cut inside the header", GoodWav, CutTo(DamagedFiles::WavFormatFieldsStart)},
+        {"cut before the data chunk", GoodWav, CutTo(DamagedFiles::WavDataChunkStart)},
         {"cut inside the data", GoodWav, CutTo(DamagedFiles::WavHeaderSize + 100)},
         {"Ogg with sample rate 0", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisSampleRate(bytes, 0); }},
         {"Ogg with sample rate 2^31", GoodOgg,
@@ -180,19 +185,16 @@ std::string MakeDamaged(const Damage& damage)
     return ::testing::AssertionSuccess();
 }
 
-std::string SoundLineStart(const std::string& path)
-{
-    return "Failed to open sound file \"" + path + "\" (";
-}
+// Rows of 64 pixels of 24 bits fill whole words; rows of 63 pixels take 3 bytes of padding each.
+constexpr unsigned UnpaddedWidth = 64;
+constexpr unsigned PaddedWidth = 63;
+constexpr unsigned BmpHeight = 48;
 
-// A 64 x 48 BMP of the usual kind, with its 54-byte header.
-fs::path GoodBmp()
+// A plain BMP of the given width, written under a name of its own.
+fs::path GoodBmp(unsigned width)
 {
-    const fs::path path = Damaged / "good.bmp";
-    sf::Image picture;
-    ResizeImage(picture, {64, 48}, sf::Color(200, 100, 50));
-    fs::create_directories(Damaged);
-    EXPECT_TRUE(picture.saveToFile(path.string()));
+    const fs::path path = Damaged / ("good-" + std::to_string(width) + ".bmp");
+    DamagedFiles::Write(path, DamagedFiles::PlainBmp(width, BmpHeight));
     return path;
 }
 }
@@ -200,15 +202,18 @@ fs::path GoodBmp()
 TEST(AssetFileCheck, GoodFixturesPassAndLoad)
 {
     ErrorCapture errors;
-    const fs::path bmp = GoodBmp();
     EXPECT_EQ(FindSoundFileFault(GoodWav.string()), std::nullopt);
     EXPECT_EQ(FindSoundFileFault(GoodOgg.string()), std::nullopt);
-    EXPECT_EQ(FindPictureFileFault(bmp.string()), std::nullopt);
 
-    std::string topDown = DamagedFiles::Read(bmp);
-    DamagedFiles::Set(topDown, DamagedFiles::BmpHeight, static_cast<std::uint32_t>(-48));
+    std::string topDown = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
+    DamagedFiles::Set(topDown, BmpLayout::Height, static_cast<std::uint32_t>(-static_cast<std::int32_t>(BmpHeight)));
     DamagedFiles::Write(Damaged / "top-down.bmp", topDown);
-    EXPECT_EQ(FindPictureFileFault((Damaged / "top-down.bmp").string()), std::nullopt);
+    for (const fs::path& bmp : {GoodBmp(UnpaddedWidth), GoodBmp(PaddedWidth), Damaged / "top-down.bmp"})
+    {
+        sf::Texture picture;
+        EXPECT_TRUE(LoadPicture(picture, bmp.string())) << bmp;
+        EXPECT_EQ(picture.getSize().y, BmpHeight) << bmp;
+    }
 
     const sf::Texture background;
     Screen screen(background, GoodOgg.string(), GoodWav.string());
@@ -226,7 +231,7 @@ TEST(AssetFileCheck, EachDamagedSoundIsRefusedWithOneLineNamingIt)
         const std::string path = MakeDamaged(damage);
         ErrorCapture errors;
         EXPECT_FALSE(MayOpenSoundFile(path)) << damage.name;
-        EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
+        EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path))) << damage.name;
         memory.Step();
     }
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
@@ -246,7 +251,7 @@ TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
             ErrorCapture errors;
             Screen screen(background, path);
             EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Stopped) << damage.name;
-            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path), "Failed to play audio stream: "))
+            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path), "Failed to play audio stream: "))
                 << damage.name;
         }
         {
@@ -255,13 +260,13 @@ TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
             screen.LoadEffect(path);
             screen.PlayEffect();
             EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Stopped) << damage.name;
-            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
+            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path))) << damage.name;
         }
         {
             ErrorCapture errors;
             SheetSprite sprite;
             sprite.Init(nullptr, false, {0.f, 0.f}, path);
-            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << damage.name;
+            EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path))) << damage.name;
         }
         memory.Step();
     }
@@ -290,33 +295,44 @@ TEST(AssetFileCheck, EveryBitFlipInAWavHeaderLoadsOrIsRefusedWithOneLine)
             continue;
         }
         ++refused;
-        EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundLineStart(path))) << "bit " << bit;
+        EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path))) << "bit " << bit;
     }
     // The ids, the format, the channels, the rate, the sample size and the data length all matter.
     EXPECT_GT(refused, 100U);
 }
 
-TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
+TEST(AssetFileCheck, BmpsWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
 {
-    const std::string good = DamagedFiles::Read(GoodBmp());
+    const std::string good = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
+    const std::string padded = DamagedFiles::Read(GoodBmp(PaddedWidth));
     struct Case
     {
         const char* name;
+        const std::string& good;
         std::function<void(std::string&)> apply;
     };
     const Case cases[] = {
-        {"claims 16384 x 16384",
+        {"claims 16384 x 16384", good,
          [](std::string& bytes) {
-             DamagedFiles::Set(bytes, DamagedFiles::BmpWidth, 16384);
-             DamagedFiles::Set(bytes, DamagedFiles::BmpHeight, 16384);
+             DamagedFiles::Set(bytes, BmpLayout::Width, 16384);
+             DamagedFiles::Set(bytes, BmpLayout::Height, 16384);
          }},
-        {"claims more rows", SetField(DamagedFiles::BmpHeight, 49)},
-        {"claims more rows from the top down", SetField(DamagedFiles::BmpHeight, static_cast<std::uint32_t>(-49))},
-        {"cut inside its rows", CutTo(54 + 64 * 3 * 20)},
-        {"cut inside its header", CutTo(30)},
+        {"claims more rows", good, SetField(BmpLayout::Height, 49)},
+        {"claims more rows from the top down", good, SetField(BmpLayout::Height, static_cast<std::uint32_t>(-49))},
+        {"claims 0 pixels wide", good, SetField(BmpLayout::Width, 0)},
+        {"claims 0 pixels high", good, SetField(BmpLayout::Height, 0)},
+        {"cut halfway through its rows", good,
+         [](std::string& bytes) {
+             const std::size_t pixels = ReadField(bytes, BmpLayout::PixelOffset);
+             bytes.resize(pixels + (bytes.size() - pixels) / 2);
+         }},
+        // The rows' pixels are all there; only the last row's padding is cut.
+        {"rows with padding cut one byte short", padded, CutShortBy(1)},
+        {"cut inside its header", good, CutTo(BmpLayout::HeaderSize - 1)},
     };
     // The game's pictures are read into the image table from fixed paths; the match background is a BMP.
     const fs::path slotPath = AssetPath(SlotFiles[MatchBackgroundSlot]);
+    const std::string fixture = DamagedFiles::Read(slotPath);
     {
         // The first pictures make the process's OpenGL context, which alone comes near the allowed step
         // with some drivers (Mesa 26 under AddressSanitizer): it is made before the steps are taken.
@@ -327,7 +343,7 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
     PeakMemorySteps memory;
     for (const Case& damage : cases)
     {
-        std::string bytes = good;
+        std::string bytes = damage.good;
         damage.apply(bytes);
         DamagedFiles::Write(slotPath, bytes);
         ErrorCapture errors;
@@ -336,10 +352,10 @@ TEST(AssetFileCheck, BmpsWhoseRowsAreNotInTheFileAreRefusedWithOneLine)
         EXPECT_EQ(table[MatchBackgroundSlot].getSize(), sf::Vector2u(0, 0)) << damage.name;
         std::size_t lines = 0;
         for (const std::string& line : errors.Lines())
-            lines += line.rfind("Failed to load image \"" + slotPath.string() + "\". Reason: ", 0) == 0 ? 1 : 0;
+            lines += line.rfind(PictureFileLineStart(slotPath.string()), 0) == 0 ? 1 : 0;
         EXPECT_EQ(lines, 1U) << damage.name;
         memory.Step();
     }
-    fs::remove(slotPath);
+    DamagedFiles::Write(slotPath, fixture);
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }

@@ -1,6 +1,8 @@
 // The game's own pictures and sounds, as committed under ressources/: every file is there in its
 // format, fits where the screens draw it, and sounds clean.
 
+#include "framework/AssetFileLayout.hpp"
+#include "framework/AssetPaths.hpp"
 #include "framework/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,50 +27,12 @@ namespace
 {
 const std::filesystem::path Root = TAVORIN_RESSOURCES;
 
-enum class Format
+// Every file that the game reads, below the asset folder.
+std::vector<const char*> GameFiles()
 {
-    Png,
-    Bmp,
-    Wav,
-    Ogg
-};
-
-struct AssetFile
-{
-    const char* path;
-    Format format;
-};
-
-const AssetFile Files[] = {
-    {"images/icone.png", Format::Png},
-    {"images/backgrounds/start.png", Format::Png},
-    {"images/backgrounds/bg_sy_scores_bonus.bmp", Format::Bmp},
-    {"images/boutons/Bois1Joueur.png", Format::Png},
-    {"images/boutons/Bois2Joueur.png", Format::Png},
-    {"images/boutons/BoisOnline.png", Format::Png},
-    {"images/boutons/BoisOptions.png", Format::Png},
-    {"images/Palettes/palette.png", Format::Png},
-    {"images/balles/balle.png", Format::Png},
-    {"images/boutons/BoisParamModif.png", Format::Png},
-    {"images/boutons/BoisOptAntiCrenelage.png", Format::Png},
-    {"images/boutons/BoisOptAntiCrenelageVal.png", Format::Png},
-    {"images/boutons/BoisOptRetour.png", Format::Png},
-    {"images/boutons/BoisOptControles.png", Format::Png},
-    {"images/boutons/BoisOptMusique.png", Format::Png},
-    {"images/boutons/BoisOptSon.png", Format::Png},
-    {"images/boutons/BoisOptVolume.png", Format::Png},
-    {"effect/menu.wav", Format::Wav},
-    {"effect/begin.wav", Format::Wav},
-    {"music/menu.ogg", Format::Ogg},
-    {"music/battle.ogg", Format::Ogg},
-};
-
-unsigned LittleEndian(const std::string& bytes, std::size_t offset, std::size_t size)
-{
-    unsigned value = 0;
-    for (std::size_t i = size; i-- > 0;)
-        value = value * 256 + static_cast<unsigned char>(bytes.at(offset + i));
-    return value;
+    std::vector<const char*> files(std::begin(SlotFiles), std::end(SlotFiles));
+    files.insert(files.end(), {ClickSoundFile, BeginSoundFile, MenuMusicFile, BattleMusicFile});
+    return files;
 }
 
 sf::Image Picture(const char* path)
@@ -137,32 +102,38 @@ constexpr double FullScale = 32768.0;
 TEST(AssetFiles, EveryFileIsThereInItsFormatAndNoOther)
 {
     std::set<std::string> expected;
-    for (const AssetFile& file : Files)
+    for (const char* file : GameFiles())
     {
-        expected.insert(file.path);
-        const std::string bytes = ReadFile(Root / file.path);
-        ASSERT_GE(bytes.size(), 64u) << file.path;
-        switch (file.format)
+        expected.insert(file);
+        const std::string bytes = ReadFile(Root / file);
+        ASSERT_GE(bytes.size(), 64u) << file;
+        const std::string format = std::filesystem::path(file).extension().string();
+        if (format == ".png")
         {
-        case Format::Png:
-            EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << file.path;
-            EXPECT_EQ(bytes[25], 6) << file.path << ": RGBA";
-            EXPECT_EQ(bytes[24], 8) << file.path << ": 8 bits a channel";
-            break;
-        case Format::Bmp:
-            EXPECT_EQ(bytes.substr(0, 2), "BM") << file.path;
-            EXPECT_EQ(LittleEndian(bytes, 30, 4), 0u) << file.path << ": uncompressed";
-            EXPECT_TRUE(LittleEndian(bytes, 28, 2) == 24 || LittleEndian(bytes, 28, 2) == 32) << file.path;
-            break;
-        case Format::Wav:
-            EXPECT_EQ(bytes.substr(0, 4), "RIFF") << file.path;
-            EXPECT_EQ(bytes.substr(8, 4), "WAVE") << file.path;
-            break;
-        case Format::Ogg:
-            EXPECT_EQ(bytes.substr(0, 4), "OggS") << file.path;
-            EXPECT_EQ(bytes.substr(28, 7), "\x01vorbis") << file.path;
-            EXPECT_LE(bytes.size(), 2u * 1024 * 1024) << file.path;
-            break;
+            EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << file;
+            EXPECT_EQ(bytes[25], 6) << file << ": RGBA";
+            EXPECT_EQ(bytes[24], 8) << file << ": 8 bits a channel";
+        }
+        else if (format == ".bmp")
+        {
+            EXPECT_EQ(bytes.substr(0, 2), "BM") << file;
+            EXPECT_EQ(ReadField(bytes, BmpLayout::Compression), 0u) << file << ": uncompressed";
+            const std::uint32_t bits = ReadField(bytes, BmpLayout::Bits);
+            EXPECT_TRUE(bits == 24 || bits == 32) << file;
+        }
+        else if (format == ".wav")
+        {
+            EXPECT_EQ(bytes.substr(0, 4), "RIFF") << file;
+            EXPECT_EQ(bytes.substr(8, 4), "WAVE") << file;
+        }
+        else
+        {
+            EXPECT_EQ(format, ".ogg") << file;
+            EXPECT_EQ(bytes.substr(0, 4), "OggS") << file;
+            const std::size_t packet = OggLayout::PageHeaderSize + ReadField(bytes, OggLayout::SegmentCount);
+            EXPECT_EQ(bytes.substr(packet, OggLayout::VorbisIdentification.size()), OggLayout::VorbisIdentification)
+                << file;
+            EXPECT_LE(bytes.size(), 2u * 1024 * 1024) << file;
         }
     }
     // Nothing else lies in the tree: a stray or misspelt file (a "palettes" for "Palettes") shows here.
@@ -183,11 +154,11 @@ TEST(AssetFiles, WholePicturesHaveTheSizesTheScreensNeed)
         const sf::Vector2u pixels = Picture(path).getSize();
         return std::make_pair(pixels.x, pixels.y);
     };
-    for (const char* background : {"images/backgrounds/start.png", "images/backgrounds/bg_sy_scores_bonus.bmp"})
+    for (const char* background : {SlotFiles[MenuBackgroundSlot], SlotFiles[MatchBackgroundSlot]})
         EXPECT_EQ(size(background), std::make_pair(640u, 480u)) << background;
-    EXPECT_EQ(size("images/Palettes/palette.png"), std::make_pair(10u, 50u));
-    EXPECT_EQ(size("images/balles/balle.png"), std::make_pair(10u, 10u));
-    const auto [iconWidth, iconHeight] = size("images/icone.png");
+    EXPECT_EQ(size(SlotFiles[PaddleSlot]), std::make_pair(10u, 50u));
+    EXPECT_EQ(size(SlotFiles[BallSlot]), std::make_pair(10u, 10u));
+    const auto [iconWidth, iconHeight] = size(SlotFiles[IconSlot]);
     EXPECT_EQ(iconWidth, iconHeight);
     EXPECT_GE(iconWidth, 64u);
 }
@@ -204,18 +175,18 @@ TEST(AssetFiles, SheetsCutIntoWholeCellsThatFitWhereTheyAreDrawn)
     // Menu buttons at x 460, 40 apart: at most 180 wide to stay in the window, 36 high to leave a gap.
     // Options rows at x 390, up to the volume bars at x 540. Volume bars at x 540.
     const Sheet sheets[] = {
-        {"images/boutons/Bois1Joueur.png", 2, 180, 36},
-        {"images/boutons/Bois2Joueur.png", 2, 180, 36},
-        {"images/boutons/BoisOnline.png", 2, 180, 36},
-        {"images/boutons/BoisOptions.png", 2, 180, 36},
-        {"images/boutons/BoisOptControles.png", 2, 150, 36},
-        {"images/boutons/BoisOptMusique.png", 2, 150, 36},
-        {"images/boutons/BoisOptSon.png", 2, 150, 36},
-        {"images/boutons/BoisOptAntiCrenelage.png", 2, 150, 36},
-        {"images/boutons/BoisOptRetour.png", 2, 150, 36},
-        {"images/boutons/BoisOptVolume.png", 5, 100, 30},
-        {"images/boutons/BoisOptAntiCrenelageVal.png", 2, 640 - 561, 36},
-        {"images/boutons/BoisParamModif.png", 2, 640, 480},
+        {SlotFiles[OnePlayerButtonSlot], 2, 180, 36},
+        {SlotFiles[TwoPlayerButtonSlot], 2, 180, 36},
+        {SlotFiles[OnlineButtonSlot], 2, 180, 36},
+        {SlotFiles[OptionsButtonSlot], 2, 180, 36},
+        {SlotFiles[ControlsLabelSlot], 2, 150, 36},
+        {SlotFiles[MusicLabelSlot], 2, 150, 36},
+        {SlotFiles[SoundLabelSlot], 2, 150, 36},
+        {SlotFiles[AntialiasingLabelSlot], 2, 150, 36},
+        {SlotFiles[BackButtonSlot], 2, 150, 36},
+        {SlotFiles[VolumeBarSlot], 5, 100, 30},
+        {SlotFiles[AntialiasingValueSlot], 2, 640 - 561, 36},
+        {SlotFiles[SettingArrowsSlot], 2, 640, 480},
     };
     for (const Sheet& sheet : sheets)
     {
@@ -227,28 +198,25 @@ TEST(AssetFiles, SheetsCutIntoWholeCellsThatFitWhereTheyAreDrawn)
         EXPECT_LE(cell.height, sheet.maxHeight) << sheet.path;
     }
     // The anti-aliasing value, drawn at (561, 326), lies within the band of its row drawn at y 320.
-    const Cell row = CellOf(Picture("images/boutons/BoisOptAntiCrenelage.png"), 2);
-    const Cell value = CellOf(Picture("images/boutons/BoisOptAntiCrenelageVal.png"), 2);
+    const Cell row = CellOf(Picture(SlotFiles[AntialiasingLabelSlot]), 2);
+    const Cell value = CellOf(Picture(SlotFiles[AntialiasingValueSlot]), 2);
     EXPECT_LE(326 + value.height, 320 + row.height);
 }
 
 TEST(AssetFiles, HighlightedLooksStandOutAndVolumeLevelsRise)
 {
-    const char* const menuSheets[] = {
-        "images/boutons/Bois1Joueur.png",      "images/boutons/Bois2Joueur.png",
-        "images/boutons/BoisOnline.png",       "images/boutons/BoisOptions.png",
-        "images/boutons/BoisOptControles.png", "images/boutons/BoisOptMusique.png",
-        "images/boutons/BoisOptSon.png",       "images/boutons/BoisOptAntiCrenelage.png",
-        "images/boutons/BoisOptRetour.png",    "images/boutons/BoisParamModif.png",
+    const ImageSlot menuSheets[] = {
+        OnePlayerButtonSlot, TwoPlayerButtonSlot, OnlineButtonSlot,      OptionsButtonSlot, ControlsLabelSlot,
+        MusicLabelSlot,      SoundLabelSlot,      AntialiasingLabelSlot, BackButtonSlot,    SettingArrowsSlot,
     };
     // The lit look is a lighter board: 20 levels of 255 brighter on average shows at a glance, while
     // two boards of different grain differ by a few levels only.
-    for (const char* sheet : menuSheets)
+    for (const ImageSlot sheet : menuSheets)
     {
-        const sf::Image image = Picture(sheet);
-        EXPECT_GT(std::fabs(CellBrightness(image, 2, 1) - CellBrightness(image, 2, 0)), 20.0) << sheet;
+        const sf::Image image = Picture(SlotFiles[sheet]);
+        EXPECT_GT(std::fabs(CellBrightness(image, 2, 1) - CellBrightness(image, 2, 0)), 20.0) << SlotFiles[sheet];
     }
-    const sf::Image volume = Picture("images/boutons/BoisOptVolume.png");
+    const sf::Image volume = Picture(SlotFiles[VolumeBarSlot]);
     for (unsigned column = 1; column < 5; ++column)
         EXPECT_GT(CellBrightness(volume, 5, column), CellBrightness(volume, 5, column - 1) + 2.0) << column;
 }
@@ -262,10 +230,10 @@ TEST(AssetFiles, SoundsHaveTheirLengthsAndSoundClean)
         double maxSeconds;
     };
     const Sound sounds[] = {
-        {"effect/menu.wav", 0.01, 0.1},
-        {"effect/begin.wav", 0.5, 1.5},
-        {"music/menu.ogg", 90.0, 600.0},
-        {"music/battle.ogg", 120.0, 600.0},
+        {ClickSoundFile, 0.01, 0.1},
+        {BeginSoundFile, 0.5, 1.5},
+        {MenuMusicFile, 90.0, 600.0},
+        {BattleMusicFile, 120.0, 600.0},
     };
     const int minusOneDecibel = static_cast<int>(FullScale * std::pow(10.0, -1.0 / 20.0));
     for (const Sound& sound : sounds)
@@ -298,12 +266,12 @@ TEST(AssetFiles, SoundsHaveTheirLengthsAndSoundClean)
 
 TEST(AssetFiles, TheGameCanOpenEverySound)
 {
-    for (const char* effect : {"effect/menu.wav", "effect/begin.wav"})
+    for (const char* effect : {ClickSoundFile, BeginSoundFile})
     {
         sf::SoundBuffer buffer;
         EXPECT_TRUE(buffer.loadFromFile((Root / effect).string())) << effect;
     }
-    for (const char* music : {"music/menu.ogg", "music/battle.ogg"})
+    for (const char* music : {MenuMusicFile, BattleMusicFile})
     {
         sf::Music stream;
         EXPECT_TRUE(stream.openFromFile((Root / music).string())) << music;

@@ -1,3 +1,4 @@
+#include "framework/AssetPaths.hpp"
 #include "framework/Screen.hpp"
 #include "framework/SfmlSeries.hpp"
 
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 TEST(ScreenVolume, ValuesAbove100AreIgnored)
 {
@@ -28,7 +30,7 @@ TEST(ScreenVolume, ValuesAbove100AreIgnored)
 TEST(ScreenSound, FullScreenPlaysItsMusicAndPlaysTheEffectOnRequest)
 {
     const sf::Texture background;
-    Screen screen(background, "./ressources/music/menu.ogg", "./ressources/effect/menu.wav");
+    Screen screen(background, AssetPath(MenuMusicFile), AssetPath(ClickSoundFile));
     EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Playing);
     EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Stopped);
     screen.PlayEffect();
@@ -40,7 +42,7 @@ TEST(ScreenSound, SilencedEffectStillPlays)
 {
     const sf::Texture background;
     Screen screen(background);
-    screen.LoadEffect("./ressources/effect/menu.wav");
+    screen.LoadEffect(AssetPath(ClickSoundFile));
     screen.SetEffectVolume(0);
     screen.PlayEffect();
     EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Playing);
@@ -59,10 +61,10 @@ TEST(ScreenBackground, CoversTheWholePictureAtTheOrigin)
 TEST(ScreenSound, DirectoriesInPlaceOfTheSoundFilesLeaveTheScreenSilent)
 {
     // The audio library would probe a directory for ever, so without care this never returns.
-    const std::filesystem::path directory = "ressources/directory-not-sound";
+    const std::string directory = AssetPath("directory-not-sound");
     ASSERT_TRUE(std::filesystem::create_directory(directory));
     const sf::Texture background;
-    Screen screen(background, directory.string(), directory.string());
+    Screen screen(background, directory, directory);
     screen.PlayEffect();
     EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Stopped);

@@ -189,8 +189,11 @@ TEST(SheetSpriteGeometry, FarAwayOrInvalidCoordinatesHaveDefinedResults)
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const SheetSprite lost = MakeBox(nan, nan, 10.f, 10.f);
+    // A NaN centre counts as 0: above the paddle's centre at 240, and no distance from anything.
     EXPECT_FLOAT_EQ(paddle.CentreDistanceX(lost), 0.f);
-    EXPECT_FALSE(lost.IsCentreAbove(paddle) && paddle.IsCentreAbove(lost));
+    EXPECT_FLOAT_EQ(lost.CentreDistanceY(paddle), 0.f);
+    EXPECT_TRUE(lost.IsCentreAbove(paddle));
+    EXPECT_FALSE(paddle.IsCentreAbove(lost));
 }
 
 TEST(Truncate, CutsTowardZeroAndSaturates)
