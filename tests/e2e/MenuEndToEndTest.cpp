@@ -4,12 +4,14 @@
 #include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
 
+#include "framework/AssetPaths.hpp"
 #include "framework/SfmlSeries.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,7 +147,7 @@ TEST(MenuEndToEnd, WithoutAssetsTheMenuOpensReportsTheMissingFilesAndStillTakesK
     // The menu is built once: its music and its click cannot be read.
     ASSERT_TRUE(PollUntil(Patience, [&] { return CountLinesStartingWith(session.ErrorLines(), soundFailure) == 2; }))
         << session.Game().ErrorOutput();
-    EXPECT_EQ(CountLinesStartingWith(session.ErrorLines(), "Failed to load image "), 17U);
+    EXPECT_EQ(CountLinesStartingWith(session.ErrorLines(), "Failed to load image "), std::size(SlotFiles));
 
     // Return on online builds the menu again, which tries its sound files again.
     session.Display().TapKeys({XK_Down, XK_Down, XK_Return});

@@ -350,10 +350,7 @@ TEST(AssetFileCheck, BmpsWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
         ImageTable table;
         LoadImageTable(table);
         EXPECT_EQ(table[MatchBackgroundSlot].getSize(), sf::Vector2u(0, 0)) << damage.name;
-        std::size_t lines = 0;
-        for (const std::string& line : errors.Lines())
-            lines += line.rfind(PictureFileLineStart(slotPath.string()), 0) == 0 ? 1 : 0;
-        EXPECT_EQ(lines, 1U) << damage.name;
+        EXPECT_EQ(CountLinesStartingWith(errors.Lines(), PictureFileLineStart(slotPath.string())), 1U) << damage.name;
         memory.Step();
     }
     DamagedFiles::Write(slotPath, fixture);
