@@ -18,9 +18,9 @@ case "$task" in
   assets) packages+=" fonts-dejavu-core xvfb" ;;
   tests) packages+=" libgtest-dev xvfb libxtst-dev pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
   bench) packages+=" libbenchmark-dev xvfb libxtst-dev libgl-dev" ;;
-  # clang's libFuzzer and sanitizer runtimes come with libclang-rt-dev; the fuzz targets use the tests'
-  # support library, which links XTest.
-  fuzz) packages+=" clang libclang-rt-dev libxtst-dev" ;;
+  # clang's libFuzzer and sanitizer runtimes come with libclang-rt-dev, the symbolizer of their
+  # reports with llvm; the fuzz targets use the tests' support library, which links XTest.
+  fuzz) packages+=" clang libclang-rt-dev llvm libxtst-dev" ;;
   *) echo "unknown task: $task (game, assets, tests, bench or fuzz)" >&2; exit 2 ;;
 esac
 
