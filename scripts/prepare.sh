@@ -2,7 +2,7 @@
 # Installs the Debian packages that a task needs and are missing, then configures one build tree
 # and builds a target in it ("all" for everything).
 # Usage: scripts/prepare.sh TASK BUILD_DIR TARGET [CMAKE_OPTIONS...]
-#   TASK is game, assets, tests or bench: what the packages are for.
+#   TASK is game, assets, tests, bench or fuzz: what the packages are for.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +18,10 @@ case "$task" in
   assets) packages+=" fonts-dejavu-core xvfb" ;;
   tests) packages+=" libgtest-dev xvfb libxtst-dev pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
   bench) packages+=" libbenchmark-dev xvfb libxtst-dev libgl-dev" ;;
-  *) echo "unknown task: $task (game, assets, tests or bench)" >&2; exit 2 ;;
+  # clang's libFuzzer and sanitizer runtimes come with libclang-rt-dev, the symbolizer of their
+  # reports with llvm; the fuzz targets use the tests' support library, which links XTest.
+  fuzz) packages+=" clang libclang-rt-dev llvm libxtst-dev" ;;
+  *) echo "unknown task: $task (game, assets, tests, bench or fuzz)" >&2; exit 2 ;;
 esac
 
 sudo_cmd=()

@@ -1,0 +1,40 @@
+#include "framework/AssetFileCheck.hpp"
+#include "framework/SfmlSeries.hpp"
+#include "fuzz/FuzzInput.hpp"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Err.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+// A sound file goes through the game's check, then, if the check lets it through, the library
+// opens it both ways the game does: as an effect, whose every sample is decoded into a buffer at
+// once, and as a music, which is opened and then decoded a second at a time while it plays; the
+// effect's decoding reads every sample the music would.
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    // Sound buffers and musics need an audio output in SFML 2, and the fuzzer has none to play into.
+    ChooseSilentAudioOutput();
+    // The library closes its output when its last sound object goes and opens it again for the next,
+    // which would take most of each input's time: one music that is never opened keeps it open.
+    static const sf::Music keepsOutputOpen;
+    // The library's complaints about each broken file would drown the fuzzer's own report.
+    sf::err().rdbuf(nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = AsScratchFile(data, size);
+    if (!FindSoundFileFault(path))
+    {
+        sf::SoundBuffer effect;
+        static_cast<void>(effect.loadFromFile(path));
+        sf::Music music;
+        static_cast<void>(music.openFromFile(path));
+    }
+    return 0;
+}
