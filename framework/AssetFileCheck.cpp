@@ -34,6 +34,16 @@ constexpr unsigned char PcmSubformat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 
                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 constexpr std::array<unsigned, 4> ReadableSampleBits = {8, 16, 24, 32};
 
+// An effect's samples are all decoded into memory as it loads, as many as the file declares, before
+// a single one is read: the game's effects last under a second, and 32 Mi samples (64 MiB of 16 bits,
+// over six minutes of 44.1 kHz stereo) keep one damaged file within what it may cost.
+constexpr std::uint64_t MaxHeldSamples = 32 * 1024 * 1024;
+
+// The signatures of the sound formats that every series of the library reads; the game ships WAV
+// and Ogg Vorbis. Some series read more (MP3) with readers that do not survive a damaged file.
+constexpr std::string_view OggSignature = "OggS";
+constexpr std::string_view FlacSignature = "fLaC";
+
 // The Vorbis identification packet up to its sample rate: the stream's shape.
 constexpr std::size_t VorbisShapeSize = OggLayout::VorbisRate.offset + OggLayout::VorbisRate.width;
 
@@ -41,6 +51,12 @@ constexpr std::size_t VorbisShapeSize = OggLayout::VorbisRate.offset + OggLayout
 constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {BmpLayout::CoreInfoHeaderSize, 40, 56, 108, 124};
 // Run-length encoded BMPs the decoder refuses itself; every other kind it reads as rows of pixels.
 constexpr std::array<std::uint32_t, 2> RunLengthCompressions = {1, 2};
+// The pixel sizes whose rows the decoder reads; a row of 0 bits would hold any number of pixels.
+constexpr std::array<std::uint64_t, 6> ReadableBmpBits = {1, 4, 8, 16, 24, 32};
+// The decoder allocates every declared pixel, four bytes each, before it reads one, and as much
+// again for a PNG's unpacked rows; a picture takes the whole window at 640 x 480. 8 Mi pixels
+// (32 MiB) keep one damaged file within what it may cost.
+constexpr std::uint64_t MaxPicturePixels = 8 * 1024 * 1024;
 
 // The library's own first lines about a sound file that it cannot open, in SFML 2 (the path in
 // quotes, which our line keeps) and in SFML 3 (the path on lines of its own), up to the reason.
@@ -193,7 +209,7 @@ std::optional<std::string> FindVorbisFault(std::ifstream& file)
 
 // Any other format that the library recognises by its content (Ogg Vorbis, FLAC): opening it reads
 // only its headers. What the library says meanwhile becomes the reason of our one line.
-std::optional<std::string> FindStreamFault(const std::string& path)
+std::optional<std::string> FindStreamFault(const std::string& path, SoundUse use)
 {
     sf::InputSoundFile file;
     {
@@ -205,6 +221,18 @@ std::optional<std::string> FindStreamFault(const std::string& path)
         return fault;
     if (file.getSampleCount() == 0)
         return "no samples";
+    // Only the file's header says how many samples follow; the library sizes an effect by it.
+    if (use == SoundUse::Held && file.getSampleCount() > MaxHeldSamples)
+        return "it declares " + std::to_string(file.getSampleCount()) + " samples, where an effect holds at most " +
+               std::to_string(MaxHeldSamples);
+    return std::nullopt;
+}
+
+std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_t height)
+{
+    if (width * height > MaxPicturePixels)
+        return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels are more than the " +
+               std::to_string(MaxPicturePixels) + " a picture may have";
     return std::nullopt;
 }
 
@@ -225,13 +253,42 @@ std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t
         return "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
     if (!isCore && IsOneOf(ReadField(header, BmpLayout::Compression), RunLengthCompressions))
         return std::nullopt;
+    if (std::optional<std::string> fault = FindPixelCountFault(width, height))
+        return fault;
     const std::uint64_t bits = ReadField(header, isCore ? BmpLayout::CoreBits : BmpLayout::Bits);
+    if (!IsOneOf(bits, ReadableBmpBits))
+        return std::to_string(bits) + " bits per pixel: the decoder reads 1, 4, 8, 16, 24 or 32";
     const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;
     const std::uint64_t offset = ReadField(header, BmpLayout::PixelOffset);
     const std::uint64_t held = size > offset ? size - offset : 0;
-    if (rowBytes != 0 && height > held / rowBytes)
+    if (height > held / rowBytes)
         return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels run past the end of the file";
     return std::nullopt;
+}
+
+// A PNG's size, and its chunks, each of which the decoder reads whole into a buffer of the length
+// its header declares before it looks at the bytes.
+std::optional<std::string> FindPngFault(std::ifstream& file)
+{
+    const std::string header = ReadAt(file, 0, PngLayout::HeaderSize);
+    if (header.size() < PngLayout::HeaderSize)
+        return std::string("the file ends inside its header");
+    if (std::optional<std::string> fault = FindPixelCountFault(ReadBigEndianField(header, PngLayout::Width),
+                                                                ReadBigEndianField(header, PngLayout::Height)))
+        return fault;
+    const std::uint64_t size = FileSize(file);
+    for (std::uint64_t position = PngLayout::Signature.size();;)
+    {
+        const std::string chunk = ReadAt(file, position, PngLayout::ChunkHeaderSize);
+        if (chunk.size() < PngLayout::ChunkHeaderSize)
+            return std::string("the file ends before its \"IEND\" chunk");
+        const std::uint64_t length = ReadBigEndianField(chunk, PngLayout::ChunkLength);
+        position += PngLayout::ChunkHeaderSize + length + PngLayout::ChunkChecksumSize;
+        if (position > size)
+            return "a chunk of " + std::to_string(length) + " bytes runs past the end of the file";
+        if (chunk.compare(PngLayout::ChunkType.offset, PngLayout::ChunkType.width, "IEND") == 0)
+            return std::nullopt;
+    }
 }
 }
 
@@ -245,38 +302,50 @@ std::string PictureFileLineStart(const std::string& path)
     return PictureLineStart + Quoted(path) + ". " + PictureReasonStart;
 }
 
-std::optional<std::string> FindSoundFileFault(const std::string& path)
+std::optional<std::string> FindSoundFileFault(const std::string& path, SoundUse use)
 {
     // The library would take a directory for a file of endless length and probe it for ever.
     std::error_code unknown;
     if (std::filesystem::is_directory(path, unknown))
         return "it is a directory";
     std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return FindStreamFault(path, use);  // the library says why it cannot read the file
     const std::string start = ReadAt(file, 0, WavLayout::RiffHeaderSize);
     if (start.size() == WavLayout::RiffHeaderSize && start.compare(0, 4, "RIFF") == 0 &&
         start.compare(8, 4, "WAVE") == 0)
         return FindWavFault(file);
-    if (start.compare(0, 4, "OggS") == 0)
+    if (start.compare(0, OggSignature.size(), OggSignature) == 0)
     {
         if (std::optional<std::string> fault = FindVorbisFault(file))
             return fault;
+        return FindStreamFault(path, use);
     }
-    return FindStreamFault(path);
+    if (start.compare(0, FlacSignature.size(), FlacSignature) == 0)
+        return FindStreamFault(path, use);
+    return std::string("neither a WAV, an Ogg nor a FLAC file");
 }
 
 std::optional<std::string> FindPictureFileFault(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;  // the decoder says why it cannot read the file
     const std::string header = ReadAt(file, 0, BmpLayout::HeaderSize);
     if (header.size() < BmpLayout::SignatureSize || header.compare(0, 2, "BM") != 0 ||
         !IsOneOf(ReadField(header, BmpLayout::InfoHeaderSize), BmpInfoHeaderSizes))
-        return std::nullopt;  // not a BMP: the decoder checks the other formats itself
+    {
+        // The game ships PNG and BMP; the decoder's other formats allocate whatever they declare.
+        if (header.compare(0, PngLayout::Signature.size(), PngLayout::Signature) == 0)
+            return FindPngFault(file);
+        return std::string("neither a PNG nor a BMP picture");
+    }
     return FindBmpFault(header, FileSize(file));
 }
 
-bool MayOpenSoundFile(const std::string& path)
+bool MayOpenSoundFile(const std::string& path, SoundUse use)
 {
-    const std::optional<std::string> fault = FindSoundFileFault(path);
+    const std::optional<std::string> fault = FindSoundFileFault(path, use);
     if (fault)
         sf::err() << SoundFileLineStart(path) << *fault << ")" << std::endl;
     return !fault;

@@ -22,14 +22,21 @@ std::string SoundFileLineStart(const std::string& path);
 /// \brief The start of the one line about a picture file that is not loaded; the reason follows.
 std::string PictureFileLineStart(const std::string& path);
 
-/// \brief Why the audio library could not safely play the sound file, or nothing if it can.
-std::optional<std::string> FindSoundFileFault(const std::string& path);
+/// How the game holds a sound's samples, which bounds the samples that its file may declare.
+enum class SoundUse
+{
+    Streamed,  ///< a music, decoded a moment at a time while it plays
+    Held       ///< an effect, decoded whole when it loads
+};
+
+/// \brief Why the audio library could not safely play the sound file as used, or nothing if it can.
+std::optional<std::string> FindSoundFileFault(const std::string& path, SoundUse use);
 
 /// \brief Why the picture decoder could not faithfully decode the picture file, or nothing if it can.
 std::optional<std::string> FindPictureFileFault(const std::string& path);
 
 /// \brief Whether the sound file may be opened; if not, one line on the error stream names it and its fault.
-bool MayOpenSoundFile(const std::string& path);
+bool MayOpenSoundFile(const std::string& path, SoundUse use);
 
 /// \brief Loads the picture file into the texture if it may be loaded; if it is not loaded, one line on the error
 /// stream names it and its fault.

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-// Where the header fields that the media library trusts lie in a WAV, Ogg Vorbis or BMP file. The
+// Where the header fields that the media library trusts lie in a WAV, Ogg Vorbis, BMP or PNG file. The
 // file check reads them by these names, and the tests write their damage through the same names,
 // so a field that moves moves for both.
 
-/// A field of a file header: where it starts and how many bytes it takes, little-endian.
+/// A field of a file header: where it starts and how many bytes it takes, little-endian unless its
+/// format says otherwise.
 struct HeaderField
 {
     std::size_t offset;
@@ -23,6 +24,15 @@ inline std::uint32_t ReadField(const std::string& bytes, const HeaderField& fiel
     std::uint32_t value = 0;
     for (std::size_t i = field.width; i > 0; --i)
         value = (value << 8) | static_cast<unsigned char>(bytes[start + field.offset + i - 1]);
+    return value;
+}
+
+/// \brief The unsigned big-endian number in the field, counted from start; the bytes reach that far.
+inline std::uint32_t ReadBigEndianField(const std::string& bytes, const HeaderField& field, std::size_t start = 0)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < field.width; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[start + field.offset + i]);
     return value;
 }
 
@@ -56,6 +66,8 @@ namespace OggLayout
 {
 /// The page header without its table of segment lengths, which follows it.
 inline constexpr std::size_t PageHeaderSize = 27;
+/// Where the stream stands at the page's end, in frames: the last page's tells its length.
+inline constexpr HeaderField GranulePosition{6, 8};
 inline constexpr HeaderField Checksum{22, 4};
 inline constexpr HeaderField SegmentCount{26, 1};
 
@@ -88,6 +100,23 @@ inline constexpr HeaderField CoreBits{24, 2};
 inline constexpr std::size_t SignatureSize = InfoHeaderSize.offset + InfoHeaderSize.width;
 inline constexpr std::size_t HeaderSize = Compression.offset + Compression.width;
 inline constexpr std::size_t CoreHeaderSize = CoreBits.offset + CoreBits.width;
+}
+
+/// A PNG: a signature, then chunks of a length, a four-letter type, the data and a checksum, the
+/// first of them "IHDR" with the picture's size. Its numbers are big-endian.
+namespace PngLayout
+{
+inline constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+/// A chunk's length and type, before its data.
+inline constexpr std::size_t ChunkHeaderSize = 8;
+inline constexpr std::size_t ChunkChecksumSize = 4;
+/// A chunk's length, in its header: the bytes of its data.
+inline constexpr HeaderField ChunkLength{0, 4};
+inline constexpr HeaderField ChunkType{4, 4};
+/// The first chunk's fields, from the file's start.
+inline constexpr HeaderField Width{16, 4};
+inline constexpr HeaderField Height{20, 4};
+inline constexpr std::size_t HeaderSize = Height.offset + Height.width;
 }
 
 #endif

@@ -17,7 +17,7 @@ Screen::Screen(const sf::Texture& background, const std::string& musicPath, cons
 Screen::Screen(const sf::Texture& background, const std::string& musicPath) : Screen(background)
 {
     // The music is played once through and never looped; a file that cannot be opened leaves it silent.
-    if (MayOpenSoundFile(musicPath))
+    if (MayOpenSoundFile(musicPath, SoundUse::Streamed))
         static_cast<void>(music.openFromFile(musicPath));
     PlayMusic(music);
 }
@@ -28,7 +28,7 @@ Screen::Screen(const sf::Texture& background) : sf::Sprite(background), effect(e
 
 void Screen::LoadEffect(const std::string& path)
 {
-    if (MayOpenSoundFile(path))
+    if (MayOpenSoundFile(path, SoundUse::Held))
         static_cast<void>(effectBuffer.loadFromFile(path));  // an effect that cannot be read stays silent
 }
 

@@ -34,7 +34,7 @@ void SheetSprite::Init(const sf::Texture* image, bool menuItem, sf::Vector2f pos
         ChangeImage(*image);
     setPosition(position);
     isMenuItem = menuItem;
-    if (!soundPath.empty() && MayOpenSoundFile(soundPath))
+    if (!soundPath.empty() && MayOpenSoundFile(soundPath, SoundUse::Held))
         static_cast<void>(ownBuffer.loadFromFile(soundPath));  // a sound that cannot be read stays silent
 }
 

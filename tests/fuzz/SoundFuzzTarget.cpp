@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// A sound file goes through the game's check, then, if the check lets it through, the library
-// opens it both ways the game does: as an effect, whose every sample is decoded into a buffer at
-// once, and as a music, which is opened and then decoded a second at a time while it plays; the
-// effect's decoding reads every sample the music would.
+// A sound file goes through the game's check for each way the game uses it, and the library opens
+// it each way the check lets it through: as an effect, whose every sample is decoded into a buffer
+// at once, and as a music, which is opened and then decoded a second at a time while it plays; the
+// effect's decoding reads every sample the music would, but for a file longer than an effect holds.
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
@@ -29,10 +29,13 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string path = AsScratchFile(data, size);
-    if (!FindSoundFileFault(path))
+    if (!FindSoundFileFault(path, SoundUse::Held))
     {
         sf::SoundBuffer effect;
         static_cast<void>(effect.loadFromFile(path));
+    }
+    if (!FindSoundFileFault(path, SoundUse::Streamed))
+    {
         sf::Music music;
         static_cast<void>(music.openFromFile(path));
     }

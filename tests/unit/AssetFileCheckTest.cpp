@@ -154,6 +154,8 @@ const std::vector<Damage>& SoundDamages()
         {"Ogg with 0 channels", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisChannels(bytes, 0); }},
         {"Ogg with 255 channels", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisChannels(bytes, 255); }},
         {"Ogg cut inside its headers", GoodOgg, CutTo(40)},
+        // Formats that some series of the library read, with readers that a damaged file crashes.
+        {"MPEG audio frame", GoodWav, [](std::string& bytes) { bytes.replace(0, 4, "\xFF\xFB\x90\x64"); }},
     };
     return damages;
 }
@@ -202,8 +204,11 @@ fs::path GoodBmp(unsigned width)
 TEST(AssetFileCheck, GoodFixturesPassAndLoad)
 {
     ErrorCapture errors;
-    EXPECT_EQ(FindSoundFileFault(GoodWav.string()), std::nullopt);
-    EXPECT_EQ(FindSoundFileFault(GoodOgg.string()), std::nullopt);
+    for (const SoundUse use : {SoundUse::Streamed, SoundUse::Held})
+    {
+        EXPECT_EQ(FindSoundFileFault(GoodWav.string(), use), std::nullopt);
+        EXPECT_EQ(FindSoundFileFault(GoodOgg.string(), use), std::nullopt);
+    }
 
     std::string topDown = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
     DamagedFiles::Set(topDown, BmpLayout::Height, static_cast<std::uint32_t>(-static_cast<std::int32_t>(BmpHeight)));
@@ -230,10 +235,33 @@ TEST(AssetFileCheck, EachDamagedSoundIsRefusedWithOneLineNamingIt)
     {
         const std::string path = MakeDamaged(damage);
         ErrorCapture errors;
-        EXPECT_FALSE(MayOpenSoundFile(path)) << damage.name;
+        EXPECT_FALSE(MayOpenSoundFile(path, SoundUse::Held)) << damage.name;
         EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path))) << damage.name;
         memory.Step();
     }
+    EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
+}
+
+TEST(AssetFileCheck, ASoundDeclaringMoreThanAnEffectHoldsStreamsAsAMusicButIsRefusedAsAnEffect)
+{
+    const std::string path = MakeDamaged(
+        {"Ogg declaring a day of frames", GoodOgg, [](std::string& bytes) { DamagedFiles::SetOggLength(bytes, 24ULL * 3600 * 44100); }});
+    const sf::Texture background;
+    Screen(background, GoodOgg.string(), GoodWav.string());
+    PeakMemorySteps memory;
+    {
+        ErrorCapture errors;
+        Screen screen(background, path);
+        EXPECT_EQ(screen.GetMusicStatus(), sf::SoundSource::Status::Playing);
+        EXPECT_EQ(errors.Lines(), std::vector<std::string>());
+    }
+    {
+        ErrorCapture errors;
+        SheetSprite sprite;
+        sprite.Init(nullptr, false, {0.f, 0.f}, path);
+        EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path)));
+    }
+    memory.Step();
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
 
@@ -301,10 +329,11 @@ TEST(AssetFileCheck, EveryBitFlipInAWavHeaderLoadsOrIsRefusedWithOneLine)
     EXPECT_GT(refused, 100U);
 }
 
-TEST(AssetFileCheck, BmpsWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
+TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
 {
     const std::string good = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
     const std::string padded = DamagedFiles::Read(GoodBmp(PaddedWidth));
+    const std::string png = DamagedFiles::Read(AssetPath(SlotFiles[BallSlot]));
     struct Case
     {
         const char* name;
@@ -329,6 +358,21 @@ TEST(AssetFileCheck, BmpsWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
         // The rows' pixels are all there; only the last row's padding is cut.
         {"rows with padding cut one byte short", padded, CutShortBy(1)},
         {"cut inside its header", good, CutTo(BmpLayout::HeaderSize - 1)},
+        {"0 bits per pixel", good, SetField(BmpLayout::Bits, 0)},
+        {"PNG claims 25856 x 17094", png,
+         [](std::string& bytes) {
+             DamagedFiles::SetBigEndian(bytes, PngLayout::Width, 25856);
+             DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 17094);
+         }},
+        {"PNG whose pixel data claims 818 MB", png,
+         [](std::string& bytes) {
+             const std::size_t data = bytes.find("IDAT") - PngLayout::ChunkType.offset;
+             DamagedFiles::SetBigEndian(bytes, {data + PngLayout::ChunkLength.offset, PngLayout::ChunkLength.width},
+                                        0x30CF001B);
+         }},
+        {"PNG cut before its end", png, CutShortBy(1)},
+        {"GIF of 25856 x 17094 pixels and nothing else", good,
+         [](std::string& bytes) { bytes = std::string("GIF89a\x00\x65\xC6\x42\x00\x00", 12); }},
     };
     // The game's pictures are read into the image table from fixed paths; the match background is a BMP.
     const fs::path slotPath = AssetPath(SlotFiles[MatchBackgroundSlot]);
