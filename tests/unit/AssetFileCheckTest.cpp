@@ -155,7 +155,7 @@ const std::vector<Damage>& SoundDamages()
         {"Ogg with 255 channels", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisChannels(bytes, 255); }},
         {"Ogg cut inside its headers", GoodOgg, CutTo(40)},
         // Formats that some series of the library read, with readers that a damaged file crashes.
-        {"MPEG audio frame", GoodWav, [](std::string& bytes) { bytes.replace(0, 4, "\xFF\xFB\x90\x64"); }},
+        {"MPEG audio frame sync over a WAV header", GoodWav, [](std::string& bytes) { bytes.replace(0, 2, "\xFF\xFB"); }},
     };
     return damages;
 }
@@ -373,6 +373,11 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
         {"PNG cut before its end", png, CutShortBy(1)},
         {"GIF of 25856 x 17094 pixels and nothing else", good,
          [](std::string& bytes) { bytes = std::string("GIF89a\x00\x65\xC6\x42\x00\x00", 12); }},
+        {"JPEG cut inside a marker", good, [](std::string& bytes) { bytes = std::string("\xFF\xD8\xFF\xE6\x32", 5); }},
+        {"TGA of 2048 x 23430 pixels and nothing else", good,
+         [](std::string& bytes) {
+             bytes = std::string("\x00\x00\x02\x00\x00\x00\x00\x00\x02\x00\x00\x00\x00\x08\x86\x5B\x08\x86\x5B", 19);
+         }},
     };
     // The game's pictures are read into the image table from fixed paths; the match background is a BMP.
     const fs::path slotPath = AssetPath(SlotFiles[MatchBackgroundSlot]);
