@@ -109,37 +109,80 @@ Voice Synth::WhiteNoise(double seconds)
     return voice;
 }
 
+// The numbers of a bar struck by a mallet. It rings for about as many cycles of its note, within
+// bounds in seconds, and its overtones die away in shares of that ring. The mallet adds a knock: a
+// burst of noise, low-passed at a multiple of the note plus some fixed hertz.
+struct Synth::Bar
+{
+    struct Ring
+    {
+        double cycles;
+        double shortest;
+        double longest;
+    };
+
+    struct Partial
+    {
+        double ratio;  // to the note
+        double amplitude;
+        double ringShare;
+    };
+
+    struct Mallet
+    {
+        double seconds;
+        double cutoffPerNote;
+        double cutoffHertz;
+        double decay;
+        float level;
+        double rise;  // seconds over which the strike comes in, so that it does not click
+    };
+
+    Ring ring;
+    Partial partials[3];
+    Mallet mallet;
+};
+
+Voice Synth::MalletBar(const Bar& bar, double frequency, double seconds)
+{
+    const double ring = std::clamp(bar.ring.cycles / frequency, bar.ring.shortest, bar.ring.longest);
+    // Five rings take the note below a hundredth of its strike: what is left is not heard.
+    Voice voice(Samples(std::max(seconds, ring * 5.0)));
+    for (const Bar::Partial& partial : bar.partials)
+        AddPartial(voice, frequency * partial.ratio, partial.amplitude, ring * partial.ringShare);
+    Voice mallet = WhiteNoise(bar.mallet.seconds);
+    LowPass(mallet, frequency * bar.mallet.cutoffPerNote + bar.mallet.cutoffHertz);
+    Decay(mallet, bar.mallet.decay);
+    for (std::size_t i = 0; i < mallet.size(); ++i)
+        voice[i] += bar.mallet.level * mallet[i];
+    SoftenStart(voice, bar.mallet.rise);
+    return voice;
+}
+
 Voice Synth::Marimba(double frequency, double seconds)
 {
-    // Low bars ring longer than high ones; the overtones of a marimba bar lie near 4 and 10 times the note.
-    const double ring = std::clamp(120.0 / frequency, 0.12, 0.7);
-    Voice voice(Samples(std::max(seconds, ring * 5.0)));
-    AddPartial(voice, frequency, 0.8, ring);
-    AddPartial(voice, frequency * 3.93, 0.25, ring * 0.18);
-    AddPartial(voice, frequency * 9.87, 0.08, ring * 0.05);
-    Voice mallet = WhiteNoise(0.01);
-    LowPass(mallet, frequency * 4.0);
-    Decay(mallet, 0.002);
-    for (std::size_t i = 0; i < mallet.size(); ++i)
-        voice[i] += 0.15f * mallet[i];
-    SoftenStart(voice, 0.0015);
-    return voice;
+    static constexpr Bar MarimbaBar = {
+        // Low bars ring longer than high ones.
+        {120.0, 0.12, 0.7},
+        // The overtones of a marimba bar lie near 4 and 10 times the note.
+        {{1.0, 0.8, 1.0}, {3.93, 0.25, 0.18}, {9.87, 0.08, 0.05}},
+        // A soft mallet: a quiet, longer knock, no brighter than the bar's first overtone.
+        {0.01, 4.0, 0.0, 0.002, 0.15f, 0.0015},
+    };
+    return MalletBar(MarimbaBar, frequency, seconds);
 }
 
 Voice Synth::Xylophone(double frequency, double seconds)
 {
-    const double ring = std::clamp(90.0 / frequency, 0.08, 0.35);
-    Voice voice(Samples(std::max(seconds, ring * 5.0)));
-    AddPartial(voice, frequency, 0.75, ring);
-    AddPartial(voice, frequency * 3.0, 0.3, ring * 0.3);
-    AddPartial(voice, frequency * 6.0, 0.1, ring * 0.1);
-    Voice mallet = WhiteNoise(0.006);
-    LowPass(mallet, 6000.0);
-    Decay(mallet, 0.0015);
-    for (std::size_t i = 0; i < mallet.size(); ++i)
-        voice[i] += 0.25f * mallet[i];
-    SoftenStart(voice, 0.001);
-    return voice;
+    static constexpr Bar XylophoneBar = {
+        // Shorter than the marimba's ring.
+        {90.0, 0.08, 0.35},
+        // Brighter than the marimba: stronger overtones, on whole multiples of the note.
+        {{1.0, 0.75, 1.0}, {3.0, 0.3, 0.3}, {6.0, 0.1, 0.1}},
+        // A hard mallet: a louder, shorter click, as bright on every note.
+        {0.006, 0.0, 6000.0, 0.0015, 0.25f, 0.001},
+    };
+    return MalletBar(XylophoneBar, frequency, seconds);
 }
 
 Voice Synth::Pluck(double frequency, double seconds, float brightness)

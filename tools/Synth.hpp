@@ -60,6 +60,12 @@ public:
     Voice WoodBlock(double frequency, double seconds);
 
 private:
+    /// The numbers that make a struck bar a marimba's or a xylophone's.
+    struct Bar;
+
+    /// \brief A bar struck by a mallet, sounding as its numbers say.
+    Voice MalletBar(const Bar& bar, double frequency, double seconds);
+
     /// \brief White noise of a given length.
     Voice WhiteNoise(double seconds);
 
