@@ -67,35 +67,39 @@ void RatioRow(std::ostringstream& table, const std::string& title, const std::ve
           << Spread(ratios, 2, "") << " | ≤ " << Fixed(goal, 2) << " | " << Met(Statistics::Median(ratios) <= goal)
           << " |\n";
 }
+
+std::vector<Report::Pair> AllRuns(const Report& report)
+{
+    std::vector<Report::Pair> all;
+    for (const char* screen : Screens)
+        all.insert(all.end(), report.runs.at(screen).begin(), report.runs.at(screen).end());
+    return all;
 }
 
-std::string Report::Markdown() const
+std::string GoalTable(const Report& report)
 {
     std::ostringstream out;
-    out << "Medians of " << repetitions
+    out << "Medians of " << report.repetitions
         << " repetitions, the range in brackets; each ratio is taken within a repetition, the game and the floor "
            "run one after the other, and its median reported.\n\n";
 
     out << "| Figure | Game | Floor | Game ÷ floor | Goal | Met |\n|---|---|---|---|---|---|\n";
     for (const char* screen : Screens)
         RatioRow(
-            out, "CPU time per " + Window() + ", " + ScreenTitle(screen), runs.at(screen),
+            out, "CPU time per " + Window() + ", " + ScreenTitle(screen), report.runs.at(screen),
             [](const RunFigures& run) { return run.cpuPerWindow.total; }, 2, " s", CpuGoal);
 
-    std::vector<Pair> allRuns;
-    for (const char* screen : Screens)
-        allRuns.insert(allRuns.end(), runs.at(screen).begin(), runs.at(screen).end());
     RatioRow(
-        out, "Launch → first frame shown (every run)", allRuns,
+        out, "Launch → first frame shown (every run)", AllRuns(report),
         [](const RunFigures& run) { return run.launchMilliseconds; }, 0, " ms", LaunchGoal);
 
     for (const char* screen : {"options", "match"})
     {
         const std::vector<double> game =
-            Collect(runs.at(screen), true, [](const RunFigures& run) { return run.returnMilliseconds; });
+            Collect(report.runs.at(screen), true, [](const RunFigures& run) { return run.returnMilliseconds; });
         const std::vector<double> floor =
-            Collect(runs.at(screen), false, [](const RunFigures& run) { return run.returnMilliseconds; });
-        const double change = Statistics::Median(screenChanges.at(screen));
+            Collect(report.runs.at(screen), false, [](const RunFigures& run) { return run.returnMilliseconds; });
+        const double change = Statistics::Median(report.screenChanges.at(screen));
         const double goal = 2 * FrameMilliseconds + change;
         out << "| Return on the main menu → first frame of the " << ScreenTitle(screen) << " | "
             << Spread(game, 1, " ms") << " | " << Spread(floor, 1, " ms") << " | — | ≤ 2 frames + " << Fixed(change, 1)
@@ -104,27 +108,37 @@ std::string Report::Markdown() const
 
     for (const char* screen : Screens)
         RatioRow(
-            out, "Peak resident memory, " + ScreenTitle(screen), runs.at(screen),
+            out, "Peak resident memory, " + ScreenTitle(screen), report.runs.at(screen),
             [](const RunFigures& run) { return run.peakResidentMiB; }, 1, " MiB", MemoryGoal);
 
-    for (const auto& [name, nanoseconds] : updateNanoseconds)
+    for (const auto& [name, nanoseconds] : report.updateNanoseconds)
         out << "| `" << name << "`, per pass | " << Fixed(nanoseconds, 1) << " ns | — | — | ≤ "
             << Fixed(UpdateGoalNanoseconds, 0) << " ns | " << Met(nanoseconds <= UpdateGoalNanoseconds) << " |\n";
+    return out.str();
+}
 
-    out << "\nFrame intervals over " << Window() << " of each screen (from the frame clock):\n\n"
+std::string FrameTable(const Report& report)
+{
+    std::ostringstream out;
+    out << "Frame intervals over " << Window() << " of each screen (from the frame clock):\n\n"
         << "| Screen | Game mean | Game 99th percentile | Floor mean | Floor 99th percentile "
            "|\n|---|---|---|---|---|\n";
     for (const char* screen : Screens)
     {
+        const std::vector<Report::Pair>& runs = report.runs.at(screen);
         const auto mean = [](const RunFigures& run) { return Statistics::Mean(run.frameIntervals); };
         const auto p99 = [](const RunFigures& run) { return Statistics::Percentile(run.frameIntervals, 99); };
-        out << "| " << ScreenTitle(screen) << " | " << Spread(Collect(runs.at(screen), true, mean), 2, " ms") << " | "
-            << Spread(Collect(runs.at(screen), true, p99), 2, " ms") << " | "
-            << Spread(Collect(runs.at(screen), false, mean), 2, " ms") << " | "
-            << Spread(Collect(runs.at(screen), false, p99), 2, " ms") << " |\n";
+        out << "| " << ScreenTitle(screen) << " | " << Spread(Collect(runs, true, mean), 2, " ms") << " | "
+            << Spread(Collect(runs, true, p99), 2, " ms") << " | " << Spread(Collect(runs, false, mean), 2, " ms")
+            << " | " << Spread(Collect(runs, false, p99), 2, " ms") << " |\n";
     }
+    return out.str();
+}
 
-    out << "\nCPU time per " << Window()
+std::string ThreadTable(const Report& report)
+{
+    std::ostringstream out;
+    out << "CPU time per " << Window()
         << " by thread (medians, seconds): the main thread (events, game logic, "
            "OpenGL calls), the software renderer's threads (llvmpipe, which draw the pixels) and all others "
            "(sound streaming and mixing); the last column compares the game with the floor without the others:\n\n"
@@ -134,38 +148,55 @@ std::string Report::Markdown() const
     const auto drawing = [](const RunFigures& run) { return run.cpuPerWindow.main + run.cpuPerWindow.renderer; };
     for (const char* screen : Screens)
     {
+        const std::vector<Report::Pair>& runs = report.runs.at(screen);
         out << "| " << ScreenTitle(screen);
         for (bool game : {true, false})
         {
             const auto median = [&](const Figure& figure) {
-                return Fixed(Statistics::Median(Collect(runs.at(screen), game, figure)), 3);
+                return Fixed(Statistics::Median(Collect(runs, game, figure)), 3);
             };
             out << " | " << median([](const RunFigures& run) { return run.cpuPerWindow.main; }) << " | "
                 << median([](const RunFigures& run) { return run.cpuPerWindow.renderer; }) << " | "
                 << median([](const RunFigures& run) { return run.cpuPerWindow.Others(); });
         }
-        out << " | "
-            << Spread(Statistics::Ratios(Collect(runs.at(screen), true, drawing),
-                                         Collect(runs.at(screen), false, drawing)),
-                      2, "")
+        out << " | " << Spread(Statistics::Ratios(Collect(runs, true, drawing), Collect(runs, false, drawing)), 2, "")
             << " |\n";
     }
+    return out.str();
+}
 
-    std::vector<double> busy;
-    for (const Pair& pair : allRuns)
-        busy.insert(busy.end(), {100 * pair.game.machineBusy, 100 * pair.floor.machineBusy});
-    out << "\nNecessary work of a screen change (the menu takes Return and goes, the next screen is built with its "
+// What the bench measured in its own process rather than in the game's: no floor to compare it with.
+std::string InProcessFigures(const Report& report)
+{
+    std::ostringstream out;
+    out << "Necessary work of a screen change (the menu takes Return and goes, the next screen is built with its "
            "sound files; with the game's own screens in the bench process, the audio device open, nothing drawn): "
-        << "options " << Spread(screenChanges.at("options"), 1, " ms") << ", match "
-        << Spread(screenChanges.at("match"), 1, " ms") << ".\n\n"
+        << "options " << Spread(report.screenChanges.at("options"), 1, " ms") << ", match "
+        << Spread(report.screenChanges.at("match"), 1, " ms") << ".\n\n"
         << "Resident memory that starting the audio library (its device and context, opened by SFML for the first "
-        << "sound object) adds to a process, measured in the bench process: " << Fixed(audioFootprintMiB, 1)
-        << " MiB.\n\n"
-        << "| Machine | |\n|---|---|\n";
-    for (const auto& [name, value] : machine)
+        << "sound object) adds to a process, measured in the bench process: " << Fixed(report.audioFootprintMiB, 1)
+        << " MiB.\n";
+    return out.str();
+}
+
+std::string MachineTable(const Report& report)
+{
+    std::vector<double> busy;
+    for (const Report::Pair& pair : AllRuns(report))
+        busy.insert(busy.end(), {100 * pair.game.machineBusy, 100 * pair.floor.machineBusy});
+    std::ostringstream out;
+    out << "| Machine | |\n|---|---|\n";
+    for (const auto& [name, value] : report.machine)
         out << "| " << name << " | " << value << " |\n";
-    out << "| Load | load average " << Fixed(loadBefore, 2) << " at the start, " << Fixed(loadAfter, 2)
+    out << "| Load | load average " << Fixed(report.loadBefore, 2) << " at the start, " << Fixed(report.loadAfter, 2)
         << " at the end; all cores " << Spread(busy, 0, "") << " % busy during the measured windows, the measured "
         << "program included |\n";
     return out.str();
+}
+}
+
+std::string Report::Markdown() const
+{
+    return GoalTable(*this) + "\n" + FrameTable(*this) + "\n" + ThreadTable(*this) + "\n" + InProcessFigures(*this) +
+           "\n" + MachineTable(*this);
 }
