@@ -1,6 +1,6 @@
 #include "app/AudioOutput.hpp"
 
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "app/GameWindow.hpp"
 
-#include "framework/SfmlSeries.hpp"
 #include "framework/WindowSize.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -25,7 +25,7 @@ sf::ContextSettings Context()
 
 void OpenGameWindow(sf::RenderWindow& window)
 {
-    OpenWindow(window, MakeVideoMode(WindowWidth, WindowHeight, BitsPerPixel), Title, sf::Style::Resize | sf::Style::Close,
-               Context());
+    OpenWindow(window, MakeVideoMode(WindowWidth, WindowHeight, BitsPerPixel), Title,
+               sf::Style::Resize | sf::Style::Close, Context());
     window.setFramerateLimit(FrameRate);
 }

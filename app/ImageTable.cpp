@@ -1,7 +1,7 @@
 #include "app/ImageTable.hpp"
 
-#include "framework/AssetFileCheck.hpp"
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
+#include "assets/PictureFileCheck.hpp"
 
 #include <iterator>
 #include <string>

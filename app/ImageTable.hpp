@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-/// Every picture of the game, in the slots that ImageSlot names (framework/AssetPaths.hpp); the
+/// Every picture of the game, in the slots that ImageSlot names (assets/AssetPaths.hpp); the
 /// screens borrow them and never copy them. Slots past the game's pictures stay empty.
 using ImageTable = std::array<sf::Texture, 41>;
 

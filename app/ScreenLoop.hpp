@@ -3,7 +3,7 @@
 
 #include "app/ImageTable.hpp"
 #include "framework/ScreenKind.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #ifndef TAVORIN_FRAMEWORK_PLACEMENT_HPP
 #define TAVORIN_FRAMEWORK_PLACEMENT_HPP
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "framework/Screen.hpp"
 
-#include "framework/AssetFileCheck.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "assets/SoundFileCheck.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>

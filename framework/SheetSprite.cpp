@@ -1,8 +1,8 @@
 #include "framework/SheetSprite.hpp"
 
-#include "framework/AssetFileCheck.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "assets/SoundFileCheck.hpp"
 #include "framework/Truncate.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -1,7 +1,7 @@
 #ifndef TAVORIN_FRAMEWORK_STAGE_HPP
 #define TAVORIN_FRAMEWORK_STAGE_HPP
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 
 /// What a screen shows behind its sprites and what it plays: the background's slot of the image
 /// table, the music streamed once through from the screen's start and the one sound effect it owns.

@@ -1,7 +1,7 @@
 #ifndef TAVORIN_MATCH_MATCHLAYOUT_HPP
 #define TAVORIN_MATCH_MATCHLAYOUT_HPP
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "framework/Placement.hpp"
 #include "framework/Stage.hpp"
 

@@ -1,6 +1,6 @@
 #include "menus/MenuIntent.hpp"
 
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 MenuIntent ReadMenuIntent(const WindowEvent& event)
 {

@@ -1,6 +1,6 @@
 #include "menus/MenuScreen.hpp"
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "menus/MenuIntent.hpp"
 #include "menus/MenuLooks.hpp"
 

@@ -1,10 +1,10 @@
 #ifndef TAVORIN_MENUS_MENUSCREEN_HPP
 #define TAVORIN_MENUS_MENUSCREEN_HPP
 
-#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "menus/CursorScreen.hpp"
 #include "menus/MenuLayout.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #ifndef TAVORIN_MENUS_OPTIONSLAYOUT_HPP
 #define TAVORIN_MENUS_OPTIONSLAYOUT_HPP
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "framework/Placement.hpp"
 #include "framework/ScreenKind.hpp"
 #include "framework/Stage.hpp"

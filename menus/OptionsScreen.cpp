@@ -1,6 +1,6 @@
 #include "menus/OptionsScreen.hpp"
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "menus/MenuIntent.hpp"
 #include "menus/MenuLooks.hpp"
 #include "menus/VolumeSetting.hpp"

@@ -1,10 +1,10 @@
 #ifndef TAVORIN_MENUS_OPTIONSSCREEN_HPP
 #define TAVORIN_MENUS_OPTIONSSCREEN_HPP
 
-#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "menus/CursorScreen.hpp"
 #include "menus/OptionsLayout.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <array>
 #include <cstdint>

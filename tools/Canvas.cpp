@@ -1,6 +1,6 @@
 #include "Canvas.hpp"
 
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <algorithm>
 #include <cmath>

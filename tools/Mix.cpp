@@ -1,6 +1,6 @@
 #include "Mix.hpp"
 
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 

@@ -3,7 +3,7 @@
 #include "Backgrounds.hpp"
 #include "Lettering.hpp"
 #include "Sheets.hpp"
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 
 #include <iostream>
 #include <string>

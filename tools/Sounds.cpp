@@ -2,7 +2,7 @@
 
 #include "Effects.hpp"
 #include "Music.hpp"
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 
 #include <functional>
 #include <iostream>

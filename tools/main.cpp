@@ -4,7 +4,7 @@
 
 #include "Pictures.hpp"
 #include "Sounds.hpp"
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 
 #include <filesystem>
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "EndToEnd.hpp"
 #include "GameSession.hpp"
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
 

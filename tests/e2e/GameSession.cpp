@@ -1,6 +1,6 @@
 #include "GameSession.hpp"
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"

@@ -1,7 +1,7 @@
 #include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Project.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/process/ToolRun.hpp"
 

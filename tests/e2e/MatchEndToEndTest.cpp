@@ -1,7 +1,7 @@
 #include "EndToEnd.hpp"
 #include "GameSession.hpp"
 #include "Navigation.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 
 #include <SFML/System/Vector2.hpp>

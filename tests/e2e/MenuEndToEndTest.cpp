@@ -4,8 +4,8 @@
 #include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
 
-#include "framework/AssetPaths.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "assets/AssetPaths.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "EndToEnd.hpp"
 #include "GameSession.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>

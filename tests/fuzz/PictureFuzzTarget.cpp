@@ -1,4 +1,4 @@
-#include "framework/AssetFileCheck.hpp"
+#include "assets/PictureFileCheck.hpp"
 #include "fuzz/FuzzInput.hpp"
 
 #include <SFML/Graphics/Image.hpp>

@@ -1,6 +1,6 @@
-#include "framework/AssetFileCheck.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "assets/SoundFileCheck.hpp"
 #include "fuzz/FuzzInput.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>

@@ -1,10 +1,12 @@
 #include "app/ImageTable.hpp"
-#include "framework/AssetFileCheck.hpp"
-#include "framework/AssetFileLayout.hpp"
-#include "framework/AssetPaths.hpp"
-#include "framework/ErrorStreamCapture.hpp"
+#include "assets/AssetFileLayout.hpp"
+#include "assets/AssetPaths.hpp"
+#include "assets/PictureFileCheck.hpp"
+#include "assets/SoundFileCheck.hpp"
 #include "framework/Screen.hpp"
 #include "framework/SheetSprite.hpp"
+#include "series/ErrorStreamCapture.hpp"
+#include "series/LibraryLines.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
 
@@ -155,7 +157,8 @@ const std::vector<Damage>& SoundDamages()
         {"Ogg with 255 channels", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisChannels(bytes, 255); }},
         {"Ogg cut inside its headers", GoodOgg, CutTo(40)},
         // Formats that some series of the library read, with readers that a damaged file crashes.
-        {"MPEG audio frame sync over a WAV header", GoodWav, [](std::string& bytes) { bytes.replace(0, 2, "\xFF\xFB"); }},
+        {"MPEG audio frame sync over a WAV header", GoodWav,
+         [](std::string& bytes) { bytes.replace(0, 2, "\xFF\xFB"); }},
     };
     return damages;
 }
@@ -244,8 +247,9 @@ TEST(AssetFileCheck, EachDamagedSoundIsRefusedWithOneLineNamingIt)
 
 TEST(AssetFileCheck, ASoundDeclaringMoreThanAnEffectHoldsStreamsAsAMusicButIsRefusedAsAnEffect)
 {
-    const std::string path = MakeDamaged(
-        {"Ogg declaring a day of frames", GoodOgg, [](std::string& bytes) { DamagedFiles::SetOggLength(bytes, 24ULL * 3600 * 44100); }});
+    const std::string path = MakeDamaged({"Ogg declaring a day of frames", GoodOgg, [](std::string& bytes) {
+                                              DamagedFiles::SetOggLength(bytes, 24ULL * 3600 * 44100);
+                                          }});
     const sf::Texture background;
     Screen(background, GoodOgg.string(), GoodWav.string());
     PeakMemorySteps memory;
@@ -405,3 +409,4 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
     DamagedFiles::Write(slotPath, fixture);
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
+

@@ -1,9 +1,9 @@
 // The game's own pictures and sounds, as committed under ressources/: every file is there in its
 // format, fits where the screens draw it, and sounds clean.
 
-#include "framework/AssetFileLayout.hpp"
-#include "framework/AssetPaths.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "assets/AssetFileLayout.hpp"
+#include "assets/AssetPaths.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>

@@ -1,8 +1,8 @@
 #include "app/ImageTable.hpp"
-#include "framework/AssetPaths.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "assets/AssetPaths.hpp"
 #include "match/BallVelocity.hpp"
 #include "match/MatchScreen.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include "testsupport/display/KeyEvents.hpp"
 

@@ -1,6 +1,6 @@
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "framework/Screen.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>

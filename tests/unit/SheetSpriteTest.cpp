@@ -1,7 +1,7 @@
 #include "Box.hpp"
-#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
 #include "framework/Truncate.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>

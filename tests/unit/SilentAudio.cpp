@@ -1,4 +1,4 @@
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <gtest/gtest.h>
 

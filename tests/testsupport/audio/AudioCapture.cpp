@@ -1,5 +1,7 @@
 #include "testsupport/audio/AudioCapture.hpp"
 
+#include "series/SfmlSeries.hpp"
+
 #include "testsupport/Poll.hpp"
 
 #include <cstddef>
@@ -136,15 +138,16 @@ AudioCapture::~AudioCapture()
 
 std::vector<std::string> AudioCapture::Environment() const
 {
-    // OpenAL Soft is kept to its PulseAudio output, rather than trying a sound card when the
-    // server fails it; miniaudio tries PulseAudio first.
-    return {"PULSE_SERVER=unix:" + socketPath.string(), CookieEntry(), "ALSOFT_DRIVERS=pulse",
-            "PULSE_LATENCY_MSEC=" + std::to_string(GameBuffer.count())};
+    std::vector<std::string> environment = PulseAudioEnvironment(socketPath.string());
+    environment.insert(environment.end(), {CookieEntry(), "PULSE_LATENCY_MSEC=" + std::to_string(GameBuffer.count())});
+    return environment;
 }
 
 std::vector<std::string> AudioCapture::NoOutputEnvironment() const
 {
-    return {"PULSE_SERVER=unix:" + (serverDirectory / "absent-socket").string(), CookieEntry(), "ALSOFT_DRIVERS=pulse"};
+    std::vector<std::string> environment = PulseAudioEnvironment((serverDirectory / "absent-socket").string());
+    environment.push_back(CookieEntry());
+    return environment;
 }
 
 bool AudioCapture::IsOutputNotice(const std::string& line)

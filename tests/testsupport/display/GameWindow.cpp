@@ -1,6 +1,6 @@
 #include "testsupport/display/GameWindow.hpp"
 
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/display/VirtualDisplay.hpp"
 

@@ -1,7 +1,7 @@
 #ifndef TAVORIN_TESTS_TESTSUPPORT_DISPLAY_KEYEVENTS_HPP
 #define TAVORIN_TESTS_TESTSUPPORT_DISPLAY_KEYEVENTS_HPP
 
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 /// \brief A made-up key press, as the window would deliver it.
 inline WindowEvent Press(sf::Keyboard::Key key)

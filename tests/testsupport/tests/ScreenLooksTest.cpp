@@ -1,4 +1,4 @@
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/display/GameWindow.hpp"
 #include "testsupport/fixture/FixtureAssets.hpp"
 #include "testsupport/fixture/ScreenLooks.hpp"

@@ -1,5 +1,5 @@
-#ifndef TAVORIN_FRAMEWORK_SFMLSERIES_HPP
-#define TAVORIN_FRAMEWORK_SFMLSERIES_HPP
+#ifndef TAVORIN_SERIES_SFMLSERIES_HPP
+#define TAVORIN_SERIES_SFMLSERIES_HPP
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The game, its tests and its asset maker build on SFML 2.5 and later 2.x and on SFML 3, which
 // changed how a window delivers its events, how windows, pictures, texts and sound files are made
@@ -49,16 +50,14 @@ struct WindowEvent
     sf::Keyboard::Key key = sf::Keyboard::Key::Unknown;
 };
 
-/// \brief The top left corner of a rectangle.
+// A rectangle's corner and size: members of their own in SFML 3, four numbers in SFML 2.
+
 sf::Vector2i RectPosition(const sf::IntRect& rect);
 
-/// \brief The width and height of a rectangle.
 sf::Vector2i RectSize(const sf::IntRect& rect);
 
-/// \brief The top left corner of a rectangle.
 sf::Vector2f RectPosition(const sf::FloatRect& rect);
 
-/// \brief The width and height of a rectangle.
 sf::Vector2f RectSize(const sf::FloatRect& rect);
 
 /// \brief Takes at most one pending event from the window into event; false when none is waiting.
@@ -98,6 +97,10 @@ bool AudioOutputOpens();
 
 /// \brief Sends all sound to the library's silent output; before the first sound object is made.
 void ChooseSilentAudioOutput();
+
+/// \brief The environment entries that keep a process's sound to the PulseAudio server at the socket; where no
+/// server listens there, the audio library finds no output, and the game chooses the silent one.
+std::vector<std::string> PulseAudioEnvironment(const std::string& socketPath);
 
 /// \brief Starts the music; one that was never opened stays silent and says so once.
 void PlayMusic(sf::Music& music);

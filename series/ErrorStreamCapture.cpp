@@ -1,4 +1,4 @@
-#include "framework/ErrorStreamCapture.hpp"
+#include "series/ErrorStreamCapture.hpp"
 
 #include <SFML/System/Err.hpp>
 

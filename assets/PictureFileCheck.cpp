@@ -1,0 +1,119 @@
+#include "assets/PictureFileCheck.hpp"
+
+#include "assets/AssetFileLayout.hpp"
+#include "assets/FileBytes.hpp"
+#include "series/LibraryLines.hpp"
+
+#include <SFML/System/Err.hpp>
+
+#include <fstream>
+#include <ostream>
+#include <utility>
+
+namespace
+{
+// The info header lengths by which the picture decoder recognises a BMP whatever the file is called.
+constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {BmpLayout::CoreInfoHeaderSize, 40, 56, 108, 124};
+// Run-length encoded BMPs the decoder refuses itself; every other kind it reads as rows of pixels.
+constexpr std::array<std::uint32_t, 2> RunLengthCompressions = {1, 2};
+// The pixel sizes whose rows the decoder reads; a row of 0 bits would hold any number of pixels.
+constexpr std::array<std::uint64_t, 6> ReadableBmpBits = {1, 4, 8, 16, 24, 32};
+// The decoder allocates every declared pixel, four bytes each, before it reads one, and as much
+// again for a PNG's unpacked rows; a picture takes the whole window at 640 x 480. 8 Mi pixels
+// (32 MiB) keep one damaged file within what it may cost.
+constexpr std::uint64_t MaxPicturePixels = 8 * 1024 * 1024;
+
+std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_t height)
+{
+    if (width * height > MaxPicturePixels)
+        return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels are more than the " +
+               std::to_string(MaxPicturePixels) + " a picture may have";
+    return std::nullopt;
+}
+
+// Pixel rows of a BMP as the decoder reads them, each padded to four bytes, from the offset that
+// the file header gives.
+std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t size)
+{
+    const bool isCore = ReadField(header, BmpLayout::InfoHeaderSize) == BmpLayout::CoreInfoHeaderSize;
+    if (header.size() < (isCore ? BmpLayout::CoreHeaderSize : BmpLayout::HeaderSize))
+        return std::string("the file ends inside its header");
+    const std::uint64_t width = ReadField(header, isCore ? BmpLayout::CoreWidth : BmpLayout::Width);
+    const std::int64_t signedHeight =
+        isCore ? static_cast<std::int64_t>(ReadField(header, BmpLayout::CoreHeight))
+               : static_cast<std::int64_t>(static_cast<std::int32_t>(ReadField(header, BmpLayout::Height)));
+    const std::uint64_t height = static_cast<std::uint64_t>(signedHeight < 0 ? -signedHeight : signedHeight);
+    // The library makes no texture of no pixels, and its line about it names no file.
+    if (width == 0 || height == 0)
+        return "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (!isCore && IsOneOf(ReadField(header, BmpLayout::Compression), RunLengthCompressions))
+        return std::nullopt;
+    if (std::optional<std::string> fault = FindPixelCountFault(width, height))
+        return fault;
+    const std::uint64_t bits = ReadField(header, isCore ? BmpLayout::CoreBits : BmpLayout::Bits);
+    if (!IsOneOf(bits, ReadableBmpBits))
+        return std::to_string(bits) + " bits per pixel: the decoder reads 1, 4, 8, 16, 24 or 32";
+    const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;
+    const std::uint64_t offset = ReadField(header, BmpLayout::PixelOffset);
+    const std::uint64_t held = size > offset ? size - offset : 0;
+    if (height > held / rowBytes)
+        return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels run past the end of the file";
+    return std::nullopt;
+}
+
+// A PNG's size, and its chunks, each of which the decoder reads whole into a buffer of the length
+// its header declares before it looks at the bytes.
+std::optional<std::string> FindPngFault(std::ifstream& file)
+{
+    const std::string header = ReadAt(file, 0, PngLayout::HeaderSize);
+    if (header.size() < PngLayout::HeaderSize)
+        return std::string("the file ends inside its header");
+    if (std::optional<std::string> fault = FindPixelCountFault(ReadBigEndianField(header, PngLayout::Width),
+                                                               ReadBigEndianField(header, PngLayout::Height)))
+        return fault;
+    const std::uint64_t size = FileSize(file);
+    for (std::uint64_t position = PngLayout::Signature.size();;)
+    {
+        const std::string chunk = ReadAt(file, position, PngLayout::ChunkHeaderSize);
+        if (chunk.size() < PngLayout::ChunkHeaderSize)
+            return std::string("the file ends before its \"IEND\" chunk");
+        const std::uint64_t length = ReadBigEndianField(chunk, PngLayout::ChunkLength);
+        position += PngLayout::ChunkHeaderSize + length + PngLayout::ChunkChecksumSize;
+        if (position > size)
+            return "a chunk of " + std::to_string(length) + " bytes runs past the end of the file";
+        if (chunk.compare(PngLayout::ChunkType.offset, PngLayout::ChunkType.width, "IEND") == 0)
+            return std::nullopt;
+    }
+}
+}
+
+std::optional<std::string> FindPictureFileFault(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;  // the decoder says why it cannot read the file
+    const std::string header = ReadAt(file, 0, BmpLayout::HeaderSize);
+    if (header.size() < BmpLayout::SignatureSize || header.compare(0, 2, "BM") != 0 ||
+        !IsOneOf(ReadField(header, BmpLayout::InfoHeaderSize), BmpInfoHeaderSizes))
+    {
+        // The game ships PNG and BMP; the decoder's other formats allocate whatever they declare.
+        if (header.compare(0, PngLayout::Signature.size(), PngLayout::Signature) == 0)
+            return FindPngFault(file);
+        return std::string("neither a PNG nor a BMP picture");
+    }
+    return FindBmpFault(header, FileSize(file));
+}
+
+bool LoadPicture(sf::Texture& texture, const std::string& path)
+{
+    std::optional<std::string> fault = FindPictureFileFault(path);
+    if (!fault)
+    {
+        TextureLoad load = LoadTextureFile(texture, path);
+        if (!load.reason)
+            return load.loaded;
+        fault = std::move(load.reason);
+    }
+    sf::err() << PictureFileLineStart(path) << *fault << std::endl;
+    return false;
+}
