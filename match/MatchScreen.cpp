@@ -1,6 +1,6 @@
 #include "match/MatchScreen.hpp"
 
-#include "framework/AssetPaths.hpp"
+#include "assets/AssetPaths.hpp"
 #include "match/BallVelocity.hpp"
 #include "match/MatchLayout.hpp"
 #include "match/MatchSimulation.hpp"
@@ -8,6 +8,8 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace
@@ -16,13 +18,15 @@ namespace
 constexpr std::int8_t MovingUp = -2;
 constexpr std::int8_t MovingDown = 2;
 constexpr std::int8_t AtRest = 0;
+}
 
-// The speed that a paddle key asks for: up for Up and W, down for Down and S.
-std::int8_t KeySpeed(sf::Keyboard::Key key)
-{
-    return key == sf::Keyboard::Key::Up || key == sf::Keyboard::Key::W ? MovingUp : MovingDown;
-}
-}
+// The left paddle is the first player's, the right one the second's.
+const MatchScreen::PaddleKey MatchScreen::PaddleKeys[] = {
+    {sf::Keyboard::Key::Up, Side::Left, MovingUp},
+    {sf::Keyboard::Key::Down, Side::Left, MovingDown},
+    {sf::Keyboard::Key::W, Side::Right, MovingUp},
+    {sf::Keyboard::Key::S, Side::Right, MovingDown},
+};
 
 MatchScreen::MatchScreen(const sf::Texture* imageTable, bool twoPlayers)
     : Screen(imageTable[MatchStage.background], AssetPath(MatchStage.musicFile), AssetPath(MatchStage.effectFile)),
@@ -53,15 +57,18 @@ bool MatchScreen::React(const WindowEvent& event)
         StopMusic();
         return true;
     }
-    SheetSprite* const paddle = SteeredPaddle(event.key);
+    const auto steering = std::find_if(std::begin(PaddleKeys), std::end(PaddleKeys),
+                                       [&event](const PaddleKey& paddleKey) { return paddleKey.key == event.key; });
+    if (steering == std::end(PaddleKeys))
+        return false;
+    SheetSprite* const paddle = SteeredPaddle(steering->side);
     if (paddle == nullptr)
         return false;
-    const std::int8_t speed = KeySpeed(event.key);
     // A release only stops a paddle that still moves its key's way, so releasing a key that a later
     // press of the other one has overridden leaves the paddle moving.
     if (event.kind == WindowEvent::Kind::KeyPressed)
-        paddle->SetSpeed(speed);
-    else if (paddle->GetSpeed() == speed)
+        paddle->SetSpeed(steering->speed);
+    else if (paddle->GetSpeed() == steering->speed)
         paddle->SetSpeed(AtRest);
     return false;
 }
@@ -96,18 +103,10 @@ const SheetSprite& MatchScreen::GetBall() const
     return ball;
 }
 
-SheetSprite* MatchScreen::SteeredPaddle(sf::Keyboard::Key key)
+SheetSprite* MatchScreen::SteeredPaddle(Side side)
 {
-    switch (key)
-    {
-    case sf::Keyboard::Key::Up:
-    case sf::Keyboard::Key::Down:
+    if (side == Side::Left)
         return &leftPaddle;
-    case sf::Keyboard::Key::W:
-    case sf::Keyboard::Key::S:
-        // The computer owns the right paddle in one-player mode.
-        return twoPlayer != 0 ? &rightPaddle : nullptr;
-    default:
-        return nullptr;
-    }
+    // The computer owns the right paddle in one-player mode.
+    return twoPlayer != 0 ? &rightPaddle : nullptr;
 }

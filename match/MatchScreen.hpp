@@ -2,8 +2,8 @@
 #define TAVORIN_MATCH_MATCHSCREEN_HPP
 
 #include "framework/Screen.hpp"
-#include "framework/SfmlSeries.hpp"
 #include "framework/SheetSprite.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <cstdint>
 
@@ -36,18 +36,33 @@ public:
     /// \brief Draws the background, both paddles and the ball, and shows the frame.
     void Draw(sf::RenderWindow& window);
 
-    /// \brief The paddle at the left edge.
     const SheetSprite& GetLeftPaddle() const;
 
-    /// \brief The paddle at the right edge.
     const SheetSprite& GetRightPaddle() const;
 
-    /// \brief The ball.
     const SheetSprite& GetBall() const;
 
 private:
-    /// \brief The paddle that a key steers, or null for a key that steers none in this mode.
-    SheetSprite* SteeredPaddle(sf::Keyboard::Key key);
+    /// Which paddle a key steers.
+    enum class Side
+    {
+        Left,
+        Right
+    };
+
+    /// A key that steers a paddle, and the speed that it sets while it is held.
+    struct PaddleKey
+    {
+        sf::Keyboard::Key key;
+        Side side;
+        std::int8_t speed;
+    };
+
+    /// The keys that steer the paddles: one table for the paddle each steers and the speed each sets.
+    static const PaddleKey PaddleKeys[4];
+
+    /// \brief The paddle on that side, or null for the right one when the computer steers it.
+    SheetSprite* SteeredPaddle(Side side);
 
     SheetSprite leftPaddle;
     SheetSprite rightPaddle;
