@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -368,6 +369,12 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
              DamagedFiles::SetBigEndian(bytes, PngLayout::Width, 25856);
              DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 17094);
          }},
+        // Within any limit a side could have, but not within the pixels a picture may have.
+        {"PNG claims 4096 x 4096", png,
+         [](std::string& bytes) {
+             DamagedFiles::SetBigEndian(bytes, PngLayout::Width, 4096);
+             DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 4096);
+         }},
         {"PNG whose pixel data claims 818 MB", png,
          [](std::string& bytes) {
              const std::size_t data = bytes.find("IDAT") - PngLayout::ChunkType.offset;
@@ -410,3 +417,46 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
 
+// Faults that other rules would refuse too, for a reason that hides where the file went wrong; the
+// reader of the game's line is told the real one.
+TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
+{
+    const std::string ball = AssetPath(SlotFiles[BallSlot]);
+    // An 8-bit mono WAV has frames of one byte, so only the data's own length can tell a byte too many.
+    const auto toEightBitMono = [](std::string& bytes) {
+        DamagedFiles::Set(bytes, DamagedFiles::WavSampleBits, 8);
+        DamagedFiles::Set(bytes, DamagedFiles::WavBlockAlign, 1);
+    };
+    const std::size_t held = DamagedFiles::Read(GoodWav).size() - DamagedFiles::WavHeaderSize;
+    struct Case
+    {
+        Damage damage;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"8-bit mono declaring one byte more than it holds", GoodWav,
+          [&](std::string& bytes) {
+              toEightBitMono(bytes);
+              DamagedFiles::Set(bytes, DamagedFiles::WavDataLength, held + 1);
+          }},
+         "its \"data\" chunk declares " + std::to_string(held + 1) + " bytes, the file holds " + std::to_string(held)},
+        {{"0 channels", GoodWav, SetField(DamagedFiles::WavChannels, 0)}, "0 channels: "},
+        {{"Ogg with 0 channels", GoodOgg, [](std::string& bytes) { DamagedFiles::SetVorbisChannels(bytes, 0); }},
+         "0 channels: "},
+        {{"PNG of 4096 x 4096", ball,
+          [](std::string& bytes) {
+              DamagedFiles::SetBigEndian(bytes, PngLayout::Width, 4096);
+              DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 4096);
+          }},
+         "its 4096 x 4096 pixels are more than "},
+    };
+    for (const Case& fault : cases)
+    {
+        const std::string path = MakeDamaged(fault.damage);
+        const std::optional<std::string> found = fault.damage.good.extension() == ".png"
+                                                     ? FindPictureFileFault(path)
+                                                     : FindSoundFileFault(path, SoundUse::Held);
+        ASSERT_TRUE(found) << fault.damage.name;
+        EXPECT_EQ(found->rfind(fault.reason, 0), 0U) << fault.damage.name << ": " << *found;
+    }
+}
