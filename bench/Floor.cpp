@@ -10,9 +10,9 @@
 
 #include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
+#include "assets/AssetPaths.hpp"
 #include "bench/Layout.hpp"
-#include "framework/AssetPaths.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>

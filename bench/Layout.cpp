@@ -24,8 +24,7 @@ const Layout& Layout::Menu()
     static const Layout menu = [] {
         Layout layout{"menu", MenuStage, {}};
         for (const MenuButton& button : MenuButtons)
-            layout.cells.push_back(
-                {button.placement, button.choice == TopButtonChoice ? HighlightedLook : NormalLook});
+            layout.cells.push_back({button.placement, button.choice == TopButtonChoice ? HighlightedLook : NormalLook});
         return layout;
     }();
     return menu;

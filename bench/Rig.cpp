@@ -1,7 +1,7 @@
 #include "bench/Rig.hpp"
 
 #include "bench/Layout.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/process/ChildProcess.hpp"
 #include "testsupport/process/ProcessResources.hpp"
@@ -91,11 +91,7 @@ RunFigures Rig::Run(Program program, const Scenario& scenario)
     std::vector<std::string> command{TAVORIN_GAME_BINARY};
     if (program == Program::Floor)
         command = {TAVORIN_FLOOR_BINARY, scenario.screen};
-    const ChildProcess::Launch launch{command,
-                                      repository,
-                                      {"DISPLAY=" + display.Name(), "ALSOFT_DRIVERS=null",
-                                       "LD_PRELOAD=" TAVORIN_SWAP_CLOCK, "TAVORIN_SWAP_LOG=" + swapLog.string()},
-                                      scratch / ("stdout-" + run + ".txt"),
+    const ChildProcess::Launch launch{command, repository, Environment(swapLog), scratch / ("stdout-" + run + ".txt"),
                                       scratch / ("stderr-" + run + ".txt")};
 
     RunFigures figures;
@@ -156,6 +152,17 @@ RunFigures Rig::Run(Program program, const Scenario& scenario)
 const ImageTable& Rig::Pictures() const
 {
     return pictures;
+}
+
+// Without an audio output the game sends its sound to the library's silent output, which mixes in real time
+// as a sound card's would, and the floor does so itself: the sound costs its CPU time and memory without a
+// device or a sound server taking part.
+std::vector<std::string> Rig::Environment(const std::filesystem::path& swapLog) const
+{
+    std::vector<std::string> environment = PulseAudioEnvironment((scratch / "no-sound-server").string());
+    environment.insert(environment.end(), {"DISPLAY=" + display.Name(), "LD_PRELOAD=" TAVORIN_SWAP_CLOCK,
+                                           "TAVORIN_SWAP_LOG=" + swapLog.string()});
+    return environment;
 }
 
 std::vector<ExpectedPixel> Rig::Probes(const Layout& layout) const

@@ -38,6 +38,10 @@ private:
     /// \brief Pixels by which the layout's first frame is known: background spots and the first cell's centre.
     std::vector<ExpectedPixel> Probes(const Layout& layout) const;
 
+    /// \brief A measured program's environment: the rig's display, the frame clock writing to swapLog, and no
+    /// audio output.
+    std::vector<std::string> Environment(const std::filesystem::path& swapLog) const;
+
     std::filesystem::path scratch;
     std::filesystem::path repository;
     const VirtualDisplay& display;

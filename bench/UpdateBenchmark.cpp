@@ -9,6 +9,7 @@
 #include "match/BallVelocity.hpp"
 #include "match/MatchScreen.hpp"
 #include "match/MatchSimulation.hpp"
+#include "series/SfmlSeries.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -97,4 +98,13 @@ void MatchStepInPlay(benchmark::State& state)
 BENCHMARK(MatchStepInPlay);
 }
 
-BENCHMARK_MAIN();
+// The match plays its sounds into the library's silent output, as the game does where no audio output opens.
+int main(int argc, char* argv[])
+{
+    ChooseSilentAudioOutput();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

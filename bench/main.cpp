@@ -9,7 +9,7 @@
 #include "bench/Report.hpp"
 #include "bench/Rig.hpp"
 #include "bench/ScreenChange.hpp"
-#include "framework/SfmlSeries.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/ScratchDirectory.hpp"
 #include "testsupport/display/VirtualDisplay.hpp"
@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, double>> RunUpdateBenchmark(const VirtualDisp
                              "--benchmark_repetitions=" + std::to_string(std::max(repetitions, LeastUpdateRepetitions)),
                              "--benchmark_report_aggregates_only=true", "--benchmark_format=csv"},
                             std::filesystem::current_path(),
-                            {"DISPLAY=" + display.Name(), "ALSOFT_DRIVERS=null"},
+                            {"DISPLAY=" + display.Name()},
                             output,
                             scratch / "update-benchmark.log"});
     const std::string ending = benchmark.WaitForExit(UpdateBenchmarkTimeout);
