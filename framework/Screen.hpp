@@ -55,10 +55,10 @@ public:
     /// \brief The music's volume, 0 to FullVolume.
     float GetMusicVolume() const;
 
-    /// \brief Whether the effect is playing.
+    /// \brief Whether the effect is stopped, paused or playing.
     sf::SoundSource::Status GetEffectStatus() const;
 
-    /// \brief Whether the music is playing.
+    /// \brief Whether the music is stopped, paused or playing.
     sf::SoundSource::Status GetMusicStatus() const;
 
 protected:

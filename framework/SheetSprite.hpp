@@ -41,10 +41,8 @@ public:
     /// \brief Shows the previous column, stopping at the first.
     void PreviousColumn();
 
-    /// \brief The selected row.
     std::int8_t GetRow() const;
 
-    /// \brief The selected column.
     std::int8_t GetColumn() const;
 
     /// \brief Vertical step per frame: -2 up, 0 at rest, +2 down.
@@ -71,7 +69,6 @@ public:
     /// \brief Moves to (current x, y).
     void SetY(float y);
 
-    /// \brief Moves to (x, y).
     void SetXY(float x, float y);
 
     /// \brief Scales the element; a factor not greater than 0 leaves that axis as it is.
@@ -86,17 +83,13 @@ public:
     /// \brief The picture that the element shows; null until it is given one.
     const sf::Texture* GetImage() const;
 
-    // The menu-item flag and the element's own sound belong to the element as the game is designed,
-    // but no screen reads the flag or plays the sound (each passes an empty sound path to Init). They
-    // are kept so on purpose: neither wire them into a screen nor remove them.
+    // Every element has a menu-item flag and a sound of its own, but no screen reads the flag or plays the
+    // sound: each passes an empty sound path to Init, so no element loads one.
 
-    /// \brief Whether the element belongs to a menu.
     bool IsMenuItem() const;
 
-    /// \brief Marks the element as a menu item.
     void MarkMenuItem();
 
-    /// \brief Marks the element as no menu item.
     void UnmarkMenuItem();
 
     /// \brief Plays the element's own sound from its beginning.

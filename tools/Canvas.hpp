@@ -27,7 +27,7 @@ sf::Color WithAlpha(sf::Color colour, float alpha);
 /// \brief The rectangle shrunk by a margin on every side (grown for a negative margin).
 Area Inset(const Area& box, float by);
 
-/// \brief A rectangle with rounded corners.
+/// \brief How far a point lies outside a rectangle with rounded corners (negative inside).
 Distance RoundedBox(const Area& box, float radius);
 
 /// \brief A disc.

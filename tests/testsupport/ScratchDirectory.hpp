@@ -19,7 +19,6 @@ public:
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-    /// \brief The directory.
     const std::filesystem::path& Path() const;
 
     /// \brief Leaves the directory in place when this goes.

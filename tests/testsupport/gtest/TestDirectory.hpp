@@ -21,7 +21,6 @@ public:
     TestDirectory(const TestDirectory&) = delete;
     TestDirectory& operator=(const TestDirectory&) = delete;
 
-    /// \brief The directory.
     const std::filesystem::path& Path() const;
 
 private:
