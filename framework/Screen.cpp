@@ -75,6 +75,11 @@ sf::SoundSource::Status Screen::GetEffectStatus() const
     return effect.getStatus();
 }
 
+sf::Time Screen::GetEffectPosition() const
+{
+    return effect.getPlayingOffset();
+}
+
 sf::SoundSource::Status Screen::GetMusicStatus() const
 {
     return music.getStatus();

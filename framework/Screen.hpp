@@ -5,6 +5,7 @@
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Time.hpp>
 
 #include <cstdint>
 #include <string>
@@ -57,6 +58,9 @@ public:
 
     /// \brief Whether the effect is stopped, paused or playing.
     sf::SoundSource::Status GetEffectStatus() const;
+
+    /// \brief How far into its sound the effect has played.
+    sf::Time GetEffectPosition() const;
 
     /// \brief Whether the music is stopped, paused or playing.
     sf::SoundSource::Status GetMusicStatus() const;

@@ -1,10 +1,13 @@
 #include "assets/AssetPaths.hpp"
 #include "framework/Screen.hpp"
 #include "series/SfmlSeries.hpp"
+#include "testsupport/Poll.hpp"
+#include "testsupport/audio/ToneFile.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +38,22 @@ TEST(ScreenSound, FullScreenPlaysItsMusicAndPlaysTheEffectOnRequest)
     EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Stopped);
     screen.PlayEffect();
     screen.PlayEffect();  // restarts it rather than failing
+    EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Playing);
+}
+
+// Two moves in one burst give two clicks: the second starts the effect again, however far the first got.
+TEST(ScreenSound, AnEffectPlayedAgainBeforeItEndsStartsFromItsBeginning)
+{
+    const std::filesystem::path path = std::filesystem::current_path() / "long-effect.wav";
+    ToneFile::Write(path, 2.0, {{440.0, 0.0, 2.0}}, 0.5);
+    const sf::Texture background;
+    Screen screen(background);
+    screen.LoadEffect(path.string());
+    const sf::Time heard = sf::milliseconds(200);
+    screen.PlayEffect();
+    ASSERT_TRUE(PollUntil(std::chrono::seconds(10), [&] { return screen.GetEffectPosition() >= heard; }));
+    screen.PlayEffect();
+    EXPECT_LT(screen.GetEffectPosition(), heard);
     EXPECT_EQ(screen.GetEffectStatus(), sf::SoundSource::Status::Playing);
 }
 
