@@ -12,7 +12,6 @@
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Window.hpp>
-#include <SFML/Window/WindowStyle.hpp>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
