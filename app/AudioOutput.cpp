@@ -8,8 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-AudioOutputCheck::AudioOutputCheck() : child(fork())
+AudioOutputCheck::AudioOutputCheck()
 {
+    // The child tries the output as the game will open it.
+    AskForSteadyAudioOutput();
+    child = fork();
     if (child != 0)
         return;
     // The library's own complaints about a missing device would only repeat what the check finds.

@@ -129,6 +129,11 @@ bool AudioOutputOpens()
     return true;
 }
 
+// OpenAL Soft asks the sound server for periods of its own, which hold.
+void AskForSteadyAudioOutput()
+{
+}
+
 void ChooseSilentAudioOutput()
 {
     setenv("ALSOFT_DRIVERS", "null", 1);

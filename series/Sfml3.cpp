@@ -16,6 +16,7 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Window.hpp>
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 
@@ -122,6 +123,15 @@ bool AudioOutputOpens()
         const sf::Music probe;
     }
     return said.Text().empty();
+}
+
+// miniaudio asks a PulseAudio server for as little buffer as it will give, under a millisecond from a
+// null sink and a 256-frame quantum from PipeWire's, which a busy machine cannot keep filled: the sound
+// breaks up. The server's client library takes a buffer from the player's setting of 50 ms, about what
+// OpenAL Soft asks for in SFML 2; a player's own setting stands.
+void AskForSteadyAudioOutput()
+{
+    setenv("PULSE_LATENCY_MSEC", "50", 0);
 }
 
 void ChooseSilentAudioOutput()

@@ -95,6 +95,10 @@ bool ResizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size);
 /// Call it in a child process: it may settle the output for the rest of the process.
 bool AudioOutputOpens();
 
+/// \brief Asks the audio library for an output buffer that a busy machine keeps filled, unless the player's own
+/// settings ask for one; before the first sound object is made.
+void AskForSteadyAudioOutput();
+
 /// \brief Sends all sound to the library's silent output; before the first sound object is made.
 void ChooseSilentAudioOutput();
 

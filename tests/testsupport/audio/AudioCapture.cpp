@@ -29,7 +29,7 @@ constexpr std::chrono::milliseconds StartTimeout(20000);
 constexpr std::chrono::milliseconds StallTimeout(5000);
 
 // OpenAL Soft 1.19 says this each time it opens its device when the server holds back the start of
-// its sound until the buffer that PULSE_LATENCY_MSEC sets is full; it plays as usual.
+// its sound until its buffer is full; it plays as usual.
 const std::string PrebufferNotice = "AL lib: (EE) ALCpulsePlayback_reset: Non-0 prebuf, ";
 
 // The server's one output, and so its default: what the game plays into and the recorder listens to.
@@ -139,7 +139,7 @@ AudioCapture::~AudioCapture()
 std::vector<std::string> AudioCapture::Environment() const
 {
     std::vector<std::string> environment = PulseAudioEnvironment(socketPath.string());
-    environment.insert(environment.end(), {CookieEntry(), "PULSE_LATENCY_MSEC=" + std::to_string(GameBuffer.count())});
+    environment.push_back(CookieEntry());
     return environment;
 }
 

@@ -27,8 +27,9 @@
 /// runs on from then at the sample rate whether the game plays or not, however often its audio
 /// device opens and closes: positions keep to the wall clock within about 20 ms (the server's
 /// blocks and the recorder's pieces), and do not drift over minutes. A sound lands where the server
-/// took it from the game's output buffer, as from a sound card: up to about twice GameBuffer after
-/// the game played or stopped it, which MarkAfterOutput waits out.
+/// took it from the game's output buffer, as from a sound card: up to about twice that buffer after
+/// the game played or stopped it, which MarkAfterOutput waits out. The game is given no setting: it
+/// gets the buffer that a player's game gets from the server, some 50 ms on either series.
 ///
 /// Levels are SoundTimeline's. A sound at the game's full volume measures about 0.6 of its
 /// amplitude in its file with OpenAL Soft (0.24 for the fixture's tones) and all of it with
@@ -41,12 +42,6 @@ public:
 
     /// How much sound the recorder asks the server for at a time: the capture's own lag.
     static constexpr std::chrono::milliseconds RecorderLatency{10};
-
-    /// How much sound the game's audio output holds, as a sound card's buffer would; the game is given it
-    /// through PULSE_LATENCY_MSEC, which the PulseAudio client of either audio library takes. The null sink
-    /// sets no floor of its own, and what miniaudio asks for would get it a buffer of about a millisecond,
-    /// which a loaded machine cannot keep filled: its sound breaks up.
-    static constexpr std::chrono::milliseconds GameBuffer{50};
 
     /// The longest a sound that the game plays or stops takes to reach the capture: its output buffer,
     /// the server's block (up to as much again) and the recorder's piece, with room for a loaded machine.
