@@ -13,7 +13,8 @@
 namespace
 {
 // The info header lengths by which the picture decoder recognises a BMP whatever the file is called.
-constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {BmpLayout::CoreInfoHeaderSize, 40, 56, 108, 124};
+constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {BmpLayout::CoreInfoHeaderSize,
+                                                             BmpLayout::PlainInfoHeaderSize, 56, 108, 124};
 // Run-length encoded BMPs the decoder refuses itself; every other kind it reads as rows of pixels.
 constexpr std::array<std::uint32_t, 2> RunLengthCompressions = {1, 2};
 // The pixel sizes whose rows the decoder reads; a row of 0 bits would hold any number of pixels.
@@ -31,8 +32,27 @@ std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_
     return std::nullopt;
 }
 
+// Where a BMP's pixels may start at the earliest: after its headers, the bit masks that follow a
+// plain info header, and the palette of a picture of few bits.
+std::uint64_t BmpHeadersEnd(const std::string& header, bool isCore, std::uint64_t bits)
+{
+    const std::uint32_t infoSize = ReadField(header, BmpLayout::InfoHeaderSize);
+    std::uint64_t end = BmpLayout::FileHeaderSize + infoSize;
+    if (infoSize == BmpLayout::PlainInfoHeaderSize &&
+        ReadField(header, BmpLayout::Compression) == BmpLayout::BitFieldCompression)
+        end += BmpLayout::BitMasksSize;
+    if (bits <= BmpLayout::MaxPaletteBits)
+    {
+        const std::uint64_t colours = isCore ? 0 : ReadField(header, BmpLayout::ColoursUsed);
+        end += (colours == 0 ? std::uint64_t{1} << bits : colours) *
+               (isCore ? BmpLayout::CorePaletteEntrySize : BmpLayout::PaletteEntrySize);
+    }
+    return end;
+}
+
 // Pixel rows of a BMP as the decoder reads them, each padded to four bytes, from the offset that
-// the file header gives.
+// the file header gives. The decoder reads the pixels from wherever that offset says, even from
+// inside the headers, and leaves what lies past the declared rows unread.
 std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t size)
 {
     const bool isCore = ReadField(header, BmpLayout::InfoHeaderSize) == BmpLayout::CoreInfoHeaderSize;
@@ -53,11 +73,24 @@ std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t
     const std::uint64_t bits = ReadField(header, isCore ? BmpLayout::CoreBits : BmpLayout::Bits);
     if (!IsOneOf(bits, ReadableBmpBits))
         return std::to_string(bits) + " bits per pixel: the decoder reads 1, 4, 8, 16, 24 or 32";
-    const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;
     const std::uint64_t offset = ReadField(header, BmpLayout::PixelOffset);
-    const std::uint64_t held = size > offset ? size - offset : 0;
+    const std::uint64_t headersEnd = BmpHeadersEnd(header, isCore, bits);
+    if (offset < headersEnd)
+        return "its pixels are said to start at byte " + std::to_string(offset) + ", before its headers end at byte " +
+               std::to_string(headersEnd);
+    if (offset > size)
+        return "its pixels are said to start at byte " + std::to_string(offset) + ", after the file ends at byte " +
+               std::to_string(size);
+    const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;
+    const std::uint64_t held = size - offset;
     if (height > held / rowBytes)
         return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels run past the end of the file";
+    // A whole row more than the declared ones is no slack at the end: the rows are of another
+    // length than the bits per pixel make them, and every pixel would be read wrong.
+    if (height < held / rowBytes)
+        return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels of " + std::to_string(bits) +
+               " bits take " + std::to_string(height * rowBytes) + " bytes, but its pixel data holds " +
+               std::to_string(held);
     return std::nullopt;
 }
 

@@ -203,6 +203,14 @@ fs::path GoodBmp(unsigned width)
     DamagedFiles::Write(path, DamagedFiles::PlainBmp(width, BmpHeight));
     return path;
 }
+
+// A palette of 16 colours, fewer than the 256 that 8 bits tell apart.
+constexpr std::uint32_t ShortPalette = 16;
+
+void StartPixelsAByteEarly(std::string& bmp)
+{
+    DamagedFiles::Set(bmp, BmpLayout::PixelOffset, ReadField(bmp, BmpLayout::PixelOffset) - 1);
+}
 }
 
 TEST(AssetFileCheck, GoodFixturesPassAndLoad)
@@ -217,7 +225,13 @@ TEST(AssetFileCheck, GoodFixturesPassAndLoad)
     std::string topDown = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
     DamagedFiles::Set(topDown, BmpLayout::Height, static_cast<std::uint32_t>(-static_cast<std::int32_t>(BmpHeight)));
     DamagedFiles::Write(Damaged / "top-down.bmp", topDown);
-    for (const fs::path& bmp : {GoodBmp(UnpaddedWidth), GoodBmp(PaddedWidth), Damaged / "top-down.bmp"})
+    DamagedFiles::Write(Damaged / "short-palette.bmp",
+                        DamagedFiles::PalettedBmp(PaddedWidth, BmpHeight, 8, ShortPalette));
+    DamagedFiles::Write(Damaged / "full-palette.bmp", DamagedFiles::PalettedBmp(PaddedWidth, BmpHeight, 4, 0));
+    DamagedFiles::Write(Damaged / "bit-fields.bmp", DamagedFiles::BitFieldBmp(PaddedWidth, BmpHeight));
+    for (const fs::path& bmp :
+         {GoodBmp(UnpaddedWidth), GoodBmp(PaddedWidth), Damaged / "top-down.bmp", Damaged / "short-palette.bmp",
+          Damaged / "full-palette.bmp", Damaged / "bit-fields.bmp"})
     {
         sf::Texture picture;
         EXPECT_TRUE(LoadPicture(picture, bmp.string())) << bmp;
@@ -338,6 +352,8 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
 {
     const std::string good = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
     const std::string padded = DamagedFiles::Read(GoodBmp(PaddedWidth));
+    const std::string paletted = DamagedFiles::PalettedBmp(UnpaddedWidth, BmpHeight, 8, ShortPalette);
+    const std::string bitFields = DamagedFiles::BitFieldBmp(UnpaddedWidth, BmpHeight);
     const std::string png = DamagedFiles::Read(AssetPath(SlotFiles[BallSlot]));
     struct Case
     {
@@ -364,6 +380,19 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
         {"rows with padding cut one byte short", padded, CutShortBy(1)},
         {"cut inside its header", good, CutTo(BmpLayout::HeaderSize - 1)},
         {"0 bits per pixel", good, SetField(BmpLayout::Bits, 0)},
+        // The decoder reads the pixels from wherever the file header says they start.
+        {"pixels said to start at byte 0", good, SetField(BmpLayout::PixelOffset, 0)},
+        {"pixels said to start after the file header", good,
+         SetField(BmpLayout::PixelOffset, BmpLayout::FileHeaderSize)},
+        {"pixels said to start a byte early", good, StartPixelsAByteEarly},
+        {"pixels said to start inside the palette", paletted, StartPixelsAByteEarly},
+        {"pixels said to start inside the bit masks", bitFields, StartPixelsAByteEarly},
+        // A longer info header than the file holds takes its first pixels for its own fields.
+        {"info header of 56 bytes said of one of 40", good, SetField(BmpLayout::InfoHeaderSize, 56)},
+        {"info header of 108 bytes said of one of 40", good, SetField(BmpLayout::InfoHeaderSize, 108)},
+        {"info header of 124 bytes said of one of 40", good, SetField(BmpLayout::InfoHeaderSize, 124)},
+        // Rows of 24 bits read as rows of 16: a third of the pixel data is left over.
+        {"16 bits per pixel said of 24", good, SetField(BmpLayout::Bits, 16)},
         {"PNG claims 25856 x 17094", png,
          [](std::string& bytes) {
              DamagedFiles::SetBigEndian(bytes, PngLayout::Width, 25856);
@@ -449,11 +478,15 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
               DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 4096);
           }},
          "its 4096 x 4096 pixels are more than "},
+        {{"BMP whose pixels are said to start past its end", GoodBmp(UnpaddedWidth),
+          [](std::string& bytes) { DamagedFiles::Set(bytes, BmpLayout::PixelOffset, bytes.size() + 1); }},
+         "its pixels are said to start at byte "},
     };
     for (const Case& fault : cases)
     {
         const std::string path = MakeDamaged(fault.damage);
-        const std::optional<std::string> found = fault.damage.good.extension() == ".png"
+        const std::string format = fault.damage.good.extension().string();
+        const std::optional<std::string> found = format == ".png" || format == ".bmp"
                                                      ? FindPictureFileFault(path)
                                                      : FindSoundFileFault(path, SoundUse::Held);
         ASSERT_TRUE(found) << fault.damage.name;
