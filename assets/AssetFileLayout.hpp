@@ -131,7 +131,11 @@ inline constexpr HeaderField ChunkType{4, 4};
 /// The first chunk's fields, from the file's start.
 inline constexpr HeaderField Width{16, 4};
 inline constexpr HeaderField Height{20, 4};
-inline constexpr std::size_t HeaderSize = Height.offset + Height.width;
+/// The bits of each sample, and what the samples of a pixel are: grey, RGB, a palette's index,
+/// grey and alpha or RGBA (0, 2, 3, 4 or 6).
+inline constexpr HeaderField BitDepth{24, 1};
+inline constexpr HeaderField ColourType{25, 1};
+inline constexpr std::size_t HeaderSize = ColourType.offset + ColourType.width;
 }
 
 #endif

@@ -5,7 +5,10 @@
 #include "series/LibraryLines.hpp"
 
 #include <SFML/System/Err.hpp>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <ostream>
 #include <utility>
@@ -23,6 +26,8 @@ constexpr std::array<std::uint64_t, 6> ReadableBmpBits = {1, 4, 8, 16, 24, 32};
 // again for a PNG's unpacked rows; a picture takes the whole window at 640 x 480. 8 Mi pixels
 // (32 MiB) keep one damaged file within what it may cost.
 constexpr std::uint64_t MaxPicturePixels = 8 * 1024 * 1024;
+// A PNG chunk may be megabytes long; its bytes are checked a piece of this size at a time.
+constexpr std::size_t ChecksumPieceSize = 64 * 1024;
 
 std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_t height)
 {
@@ -30,6 +35,25 @@ std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_
         return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels are more than the " +
                std::to_string(MaxPicturePixels) + " a picture may have";
     return std::nullopt;
+}
+
+// Whether the PNG format allows samples of the bit depth in pixels of the colour type. The decoder
+// reads any other pair as though it were allowed, into garbage.
+bool IsPngPixelFormat(std::uint32_t colourType, std::uint32_t bitDepth)
+{
+    switch (colourType)
+    {
+    case 0:  // grey
+        return IsOneOf(bitDepth, std::array<std::uint32_t, 5>{1, 2, 4, 8, 16});
+    case 3:  // a palette's index
+        return IsOneOf(bitDepth, std::array<std::uint32_t, 4>{1, 2, 4, 8});
+    case 2:  // RGB
+    case 4:  // grey and alpha
+    case 6:  // RGBA
+        return IsOneOf(bitDepth, std::array<std::uint32_t, 2>{8, 16});
+    default:
+        return false;
+    }
 }
 
 // Where a BMP's pixels may start at the earliest: after its headers, the bit masks that follow a
@@ -94,8 +118,37 @@ std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t
     return std::nullopt;
 }
 
-// A PNG's size, and its chunks, each of which the decoder reads whole into a buffer of the length
-// its header declares before it looks at the bytes.
+// Whether the checksum that follows a PNG chunk's type and data, the count bytes from start, is theirs.
+bool ChunkChecksumMatches(std::ifstream& file, std::uint64_t start, std::uint64_t count)
+{
+    uLong checksum = crc32(0, nullptr, 0);
+    while (count > 0)
+    {
+        const std::string piece =
+            ReadAt(file, start, static_cast<std::size_t>(std::min<std::uint64_t>(count, ChecksumPieceSize)));
+        if (piece.empty())
+            return false;
+        checksum = crc32(checksum, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
+        start += piece.size();
+        count -= piece.size();
+    }
+    const std::string stored = ReadAt(file, start, PngLayout::ChunkChecksumSize);
+    return stored.size() == PngLayout::ChunkChecksumSize &&
+           ReadBigEndianField(stored, {0, PngLayout::ChunkChecksumSize}) == checksum;
+}
+
+// A damaged chunk type may hold any byte, a line break among them; the game's line stays one line.
+std::string Printable(std::string type)
+{
+    for (char& letter : type)
+        if (!std::isalpha(static_cast<unsigned char>(letter)))
+            letter = '?';
+    return type;
+}
+
+// A PNG's size and pixel format, and its chunks, each of which the decoder reads whole into a
+// buffer of the length its header declares before it looks at the bytes. The decoder never looks
+// at a chunk's checksum, so a damaged chunk would otherwise be read as another or as wrong pixels.
 std::optional<std::string> FindPngFault(std::ifstream& file)
 {
     const std::string header = ReadAt(file, 0, PngLayout::HeaderSize);
@@ -104,6 +157,11 @@ std::optional<std::string> FindPngFault(std::ifstream& file)
     if (std::optional<std::string> fault = FindPixelCountFault(ReadBigEndianField(header, PngLayout::Width),
                                                                ReadBigEndianField(header, PngLayout::Height)))
         return fault;
+    const std::uint32_t colourType = ReadBigEndianField(header, PngLayout::ColourType);
+    const std::uint32_t bitDepth = ReadBigEndianField(header, PngLayout::BitDepth);
+    if (!IsPngPixelFormat(colourType, bitDepth))
+        return "bit depth " + std::to_string(bitDepth) + " with colour type " + std::to_string(colourType) +
+               ", which the PNG format does not allow";
     const std::uint64_t size = FileSize(file);
     for (std::uint64_t position = PngLayout::Signature.size();;)
     {
@@ -111,10 +169,16 @@ std::optional<std::string> FindPngFault(std::ifstream& file)
         if (chunk.size() < PngLayout::ChunkHeaderSize)
             return std::string("the file ends before its \"IEND\" chunk");
         const std::uint64_t length = ReadBigEndianField(chunk, PngLayout::ChunkLength);
+        const std::uint64_t typeStart = position + PngLayout::ChunkType.offset;
         position += PngLayout::ChunkHeaderSize + length + PngLayout::ChunkChecksumSize;
         if (position > size)
             return "a chunk of " + std::to_string(length) + " bytes runs past the end of the file";
-        if (chunk.compare(PngLayout::ChunkType.offset, PngLayout::ChunkType.width, "IEND") == 0)
+        const std::string type = chunk.substr(PngLayout::ChunkType.offset, PngLayout::ChunkType.width);
+        // A length damaged within the file is told here, before the walk goes on to read the
+        // chunk's data as the next chunk.
+        if (!ChunkChecksumMatches(file, typeStart, PngLayout::ChunkType.width + length))
+            return "its \"" + Printable(type) + "\" chunk's checksum does not match its bytes";
+        if (type == "IEND")
             return std::nullopt;
     }
 }
