@@ -83,22 +83,37 @@ namespace BmpLayout
 /// Where the pixel rows start.
 inline constexpr HeaderField PixelOffset{10, 4};
 inline constexpr HeaderField InfoHeaderSize{14, 4};
+/// The file header, which the info header follows.
+inline constexpr std::size_t FileHeaderSize = InfoHeaderSize.offset;
 /// The oldest kind's info header length, whose fields below are the Core ones.
 inline constexpr std::uint32_t CoreInfoHeaderSize = 12;
+/// The usual info header length. Only after one of this length do the bit masks of a picture
+/// compressed as bit fields follow the info header; the longer ones hold them.
+inline constexpr std::uint32_t PlainInfoHeaderSize = 40;
+inline constexpr std::uint32_t BitFieldCompression = 3;
+inline constexpr std::size_t BitMasksSize = 12;
 
 /// A negative height means rows from the top down.
 inline constexpr HeaderField Width{18, 4};
 inline constexpr HeaderField Height{22, 4};
 inline constexpr HeaderField Bits{28, 2};
 inline constexpr HeaderField Compression{30, 4};
+/// The palette's length in colours; 0 for as many as a pixel's bits can tell apart.
+inline constexpr HeaderField ColoursUsed{46, 4};
 
 inline constexpr HeaderField CoreWidth{18, 2};
 inline constexpr HeaderField CoreHeight{20, 2};
 inline constexpr HeaderField CoreBits{24, 2};
 
+/// Pixels of up to this many bits are colours of a palette, which follows the headers, in entries
+/// of 3 bytes after the Core header and of 4 after the others.
+inline constexpr std::uint64_t MaxPaletteBits = 8;
+inline constexpr std::size_t CorePaletteEntrySize = 3;
+inline constexpr std::size_t PaletteEntrySize = 4;
+
 /// The bytes up to the info header's length, and up to the last field above of either kind.
 inline constexpr std::size_t SignatureSize = InfoHeaderSize.offset + InfoHeaderSize.width;
-inline constexpr std::size_t HeaderSize = Compression.offset + Compression.width;
+inline constexpr std::size_t HeaderSize = ColoursUsed.offset + ColoursUsed.width;
 inline constexpr std::size_t CoreHeaderSize = CoreBits.offset + CoreBits.width;
 }
 
@@ -116,7 +131,11 @@ inline constexpr HeaderField ChunkType{4, 4};
 /// The first chunk's fields, from the file's start.
 inline constexpr HeaderField Width{16, 4};
 inline constexpr HeaderField Height{20, 4};
-inline constexpr std::size_t HeaderSize = Height.offset + Height.width;
+/// The bits of each sample, and what the samples of a pixel are: grey, RGB, a palette's index,
+/// grey and alpha or RGBA (0, 2, 3, 4 or 6).
+inline constexpr HeaderField BitDepth{24, 1};
+inline constexpr HeaderField ColourType{25, 1};
+inline constexpr std::size_t HeaderSize = ColourType.offset + ColourType.width;
 }
 
 #endif

@@ -5,7 +5,10 @@
 #include "series/LibraryLines.hpp"
 
 #include <SFML/System/Err.hpp>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <ostream>
 #include <utility>
@@ -13,7 +16,8 @@
 namespace
 {
 // The info header lengths by which the picture decoder recognises a BMP whatever the file is called.
-constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {BmpLayout::CoreInfoHeaderSize, 40, 56, 108, 124};
+constexpr std::array<std::uint32_t, 5> BmpInfoHeaderSizes = {BmpLayout::CoreInfoHeaderSize,
+                                                             BmpLayout::PlainInfoHeaderSize, 56, 108, 124};
 // Run-length encoded BMPs the decoder refuses itself; every other kind it reads as rows of pixels.
 constexpr std::array<std::uint32_t, 2> RunLengthCompressions = {1, 2};
 // The pixel sizes whose rows the decoder reads; a row of 0 bits would hold any number of pixels.
@@ -22,6 +26,8 @@ constexpr std::array<std::uint64_t, 6> ReadableBmpBits = {1, 4, 8, 16, 24, 32};
 // again for a PNG's unpacked rows; a picture takes the whole window at 640 x 480. 8 Mi pixels
 // (32 MiB) keep one damaged file within what it may cost.
 constexpr std::uint64_t MaxPicturePixels = 8 * 1024 * 1024;
+// A PNG chunk may be megabytes long; its bytes are checked a piece of this size at a time.
+constexpr std::size_t ChecksumPieceSize = 64 * 1024;
 
 std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_t height)
 {
@@ -31,8 +37,46 @@ std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_
     return std::nullopt;
 }
 
+// Whether the PNG format allows samples of the bit depth in pixels of the colour type. The decoder
+// reads any other pair as though it were allowed, into garbage.
+bool IsPngPixelFormat(std::uint32_t colourType, std::uint32_t bitDepth)
+{
+    switch (colourType)
+    {
+    case 0:  // grey
+        return IsOneOf(bitDepth, std::array<std::uint32_t, 5>{1, 2, 4, 8, 16});
+    case 3:  // a palette's index
+        return IsOneOf(bitDepth, std::array<std::uint32_t, 4>{1, 2, 4, 8});
+    case 2:  // RGB
+    case 4:  // grey and alpha
+    case 6:  // RGBA
+        return IsOneOf(bitDepth, std::array<std::uint32_t, 2>{8, 16});
+    default:
+        return false;
+    }
+}
+
+// Where a BMP's pixels may start at the earliest: after its headers, the bit masks that follow a
+// plain info header, and the palette of a picture of few bits.
+std::uint64_t BmpHeadersEnd(const std::string& header, bool isCore, std::uint64_t bits)
+{
+    const std::uint32_t infoSize = ReadField(header, BmpLayout::InfoHeaderSize);
+    std::uint64_t end = BmpLayout::FileHeaderSize + infoSize;
+    if (infoSize == BmpLayout::PlainInfoHeaderSize &&
+        ReadField(header, BmpLayout::Compression) == BmpLayout::BitFieldCompression)
+        end += BmpLayout::BitMasksSize;
+    if (bits <= BmpLayout::MaxPaletteBits)
+    {
+        const std::uint64_t colours = isCore ? 0 : ReadField(header, BmpLayout::ColoursUsed);
+        end += (colours == 0 ? std::uint64_t{1} << bits : colours) *
+               (isCore ? BmpLayout::CorePaletteEntrySize : BmpLayout::PaletteEntrySize);
+    }
+    return end;
+}
+
 // Pixel rows of a BMP as the decoder reads them, each padded to four bytes, from the offset that
-// the file header gives.
+// the file header gives. The decoder reads the pixels from wherever that offset says, even from
+// inside the headers, and leaves what lies past the declared rows unread.
 std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t size)
 {
     const bool isCore = ReadField(header, BmpLayout::InfoHeaderSize) == BmpLayout::CoreInfoHeaderSize;
@@ -53,16 +97,58 @@ std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t
     const std::uint64_t bits = ReadField(header, isCore ? BmpLayout::CoreBits : BmpLayout::Bits);
     if (!IsOneOf(bits, ReadableBmpBits))
         return std::to_string(bits) + " bits per pixel: the decoder reads 1, 4, 8, 16, 24 or 32";
-    const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;
     const std::uint64_t offset = ReadField(header, BmpLayout::PixelOffset);
-    const std::uint64_t held = size > offset ? size - offset : 0;
+    const std::uint64_t headersEnd = BmpHeadersEnd(header, isCore, bits);
+    if (offset < headersEnd)
+        return "its pixels are said to start at byte " + std::to_string(offset) + ", before its headers end at byte " +
+               std::to_string(headersEnd);
+    if (offset > size)
+        return "its pixels are said to start at byte " + std::to_string(offset) + ", after the file ends at byte " +
+               std::to_string(size);
+    const std::uint64_t rowBytes = (bits * width + 31) / 32 * 4;
+    const std::uint64_t held = size - offset;
     if (height > held / rowBytes)
         return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels run past the end of the file";
+    // A whole row more than the declared ones is no slack at the end: the rows are of another
+    // length than the bits per pixel make them, and every pixel would be read wrong.
+    if (height < held / rowBytes)
+        return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels of " + std::to_string(bits) +
+               " bits take " + std::to_string(height * rowBytes) + " bytes, but its pixel data holds " +
+               std::to_string(held);
     return std::nullopt;
 }
 
-// A PNG's size, and its chunks, each of which the decoder reads whole into a buffer of the length
-// its header declares before it looks at the bytes.
+// Whether the checksum that follows a PNG chunk's type and data, the count bytes from start, is theirs.
+bool ChunkChecksumMatches(std::ifstream& file, std::uint64_t start, std::uint64_t count)
+{
+    uLong checksum = crc32(0, nullptr, 0);
+    while (count > 0)
+    {
+        const std::string piece =
+            ReadAt(file, start, static_cast<std::size_t>(std::min<std::uint64_t>(count, ChecksumPieceSize)));
+        if (piece.empty())
+            return false;
+        checksum = crc32(checksum, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
+        start += piece.size();
+        count -= piece.size();
+    }
+    const std::string stored = ReadAt(file, start, PngLayout::ChunkChecksumSize);
+    return stored.size() == PngLayout::ChunkChecksumSize &&
+           ReadBigEndianField(stored, {0, PngLayout::ChunkChecksumSize}) == checksum;
+}
+
+// A damaged chunk type may hold any byte, a line break among them; the game's line stays one line.
+std::string Printable(std::string type)
+{
+    for (char& letter : type)
+        if (!std::isalpha(static_cast<unsigned char>(letter)))
+            letter = '?';
+    return type;
+}
+
+// A PNG's size and pixel format, and its chunks, each of which the decoder reads whole into a
+// buffer of the length its header declares before it looks at the bytes. The decoder never looks
+// at a chunk's checksum, so a damaged chunk would otherwise be read as another or as wrong pixels.
 std::optional<std::string> FindPngFault(std::ifstream& file)
 {
     const std::string header = ReadAt(file, 0, PngLayout::HeaderSize);
@@ -71,6 +157,11 @@ std::optional<std::string> FindPngFault(std::ifstream& file)
     if (std::optional<std::string> fault = FindPixelCountFault(ReadBigEndianField(header, PngLayout::Width),
                                                                ReadBigEndianField(header, PngLayout::Height)))
         return fault;
+    const std::uint32_t colourType = ReadBigEndianField(header, PngLayout::ColourType);
+    const std::uint32_t bitDepth = ReadBigEndianField(header, PngLayout::BitDepth);
+    if (!IsPngPixelFormat(colourType, bitDepth))
+        return "bit depth " + std::to_string(bitDepth) + " with colour type " + std::to_string(colourType) +
+               ", which the PNG format does not allow";
     const std::uint64_t size = FileSize(file);
     for (std::uint64_t position = PngLayout::Signature.size();;)
     {
@@ -78,10 +169,16 @@ std::optional<std::string> FindPngFault(std::ifstream& file)
         if (chunk.size() < PngLayout::ChunkHeaderSize)
             return std::string("the file ends before its \"IEND\" chunk");
         const std::uint64_t length = ReadBigEndianField(chunk, PngLayout::ChunkLength);
+        const std::uint64_t typeStart = position + PngLayout::ChunkType.offset;
         position += PngLayout::ChunkHeaderSize + length + PngLayout::ChunkChecksumSize;
         if (position > size)
             return "a chunk of " + std::to_string(length) + " bytes runs past the end of the file";
-        if (chunk.compare(PngLayout::ChunkType.offset, PngLayout::ChunkType.width, "IEND") == 0)
+        const std::string type = chunk.substr(PngLayout::ChunkType.offset, PngLayout::ChunkType.width);
+        // A length damaged within the file is told here, before the walk goes on to read the
+        // chunk's data as the next chunk.
+        if (!ChunkChecksumMatches(file, typeStart, PngLayout::ChunkType.width + length))
+            return "its \"" + Printable(type) + "\" chunk's checksum does not match its bytes";
+        if (type == "IEND")
             return std::nullopt;
     }
 }

@@ -12,7 +12,7 @@ target=$3
 shift 3
 
 # What building the game takes, then what each other task adds to it.
-packages="cmake g++ make libsfml-dev libx11-dev"
+packages="cmake g++ make libsfml-dev libx11-dev zlib1g-dev"
 case "$task" in
   game) ;;
   assets) packages+=" fonts-dejavu-core xvfb" ;;

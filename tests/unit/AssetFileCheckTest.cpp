@@ -203,6 +203,40 @@ fs::path GoodBmp(unsigned width)
     DamagedFiles::Write(path, DamagedFiles::PlainBmp(width, BmpHeight));
     return path;
 }
+
+// A palette of 16 colours, fewer than the 256 that 8 bits tell apart.
+constexpr std::uint32_t ShortPalette = 16;
+
+// The length field of a PNG's first "IDAT" chunk, which holds its pixels.
+Field IdatLength(const std::string& png)
+{
+    return {png.find("IDAT") - PngLayout::ChunkType.offset + PngLayout::ChunkLength.offset,
+            PngLayout::ChunkLength.width};
+}
+
+// Damage to the "IDAT" chunk's header that leaves the chunk within the file: the walk through the
+// chunks then reads from the wrong place, or the decoder meets a chunk it does not know.
+void EmptyIdat(std::string& png)
+{
+    DamagedFiles::SetBigEndian(png, IdatLength(png), 0);
+}
+
+void FlipIdatLengthsLowestBit(std::string& png)
+{
+    const Field length = IdatLength(png);
+    DamagedFiles::FlipBit(png, (length.offset + length.width - 1) * 8);
+}
+
+// Turns the type's "I" into a tab, which the game's line does not show as it is.
+void FlipIdatTypesFirstLetter(std::string& png)
+{
+    DamagedFiles::FlipBit(png, png.find("IDAT") * 8 + 6);
+}
+
+void StartPixelsAByteEarly(std::string& bmp)
+{
+    DamagedFiles::Set(bmp, BmpLayout::PixelOffset, ReadField(bmp, BmpLayout::PixelOffset) - 1);
+}
 }
 
 TEST(AssetFileCheck, GoodFixturesPassAndLoad)
@@ -217,7 +251,13 @@ TEST(AssetFileCheck, GoodFixturesPassAndLoad)
     std::string topDown = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
     DamagedFiles::Set(topDown, BmpLayout::Height, static_cast<std::uint32_t>(-static_cast<std::int32_t>(BmpHeight)));
     DamagedFiles::Write(Damaged / "top-down.bmp", topDown);
-    for (const fs::path& bmp : {GoodBmp(UnpaddedWidth), GoodBmp(PaddedWidth), Damaged / "top-down.bmp"})
+    DamagedFiles::Write(Damaged / "short-palette.bmp",
+                        DamagedFiles::PalettedBmp(PaddedWidth, BmpHeight, 8, ShortPalette));
+    DamagedFiles::Write(Damaged / "full-palette.bmp", DamagedFiles::PalettedBmp(PaddedWidth, BmpHeight, 4, 0));
+    DamagedFiles::Write(Damaged / "bit-fields.bmp", DamagedFiles::BitFieldBmp(PaddedWidth, BmpHeight));
+    for (const fs::path& bmp :
+         {GoodBmp(UnpaddedWidth), GoodBmp(PaddedWidth), Damaged / "top-down.bmp", Damaged / "short-palette.bmp",
+          Damaged / "full-palette.bmp", Damaged / "bit-fields.bmp"})
     {
         sf::Texture picture;
         EXPECT_TRUE(LoadPicture(picture, bmp.string())) << bmp;
@@ -338,6 +378,8 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
 {
     const std::string good = DamagedFiles::Read(GoodBmp(UnpaddedWidth));
     const std::string padded = DamagedFiles::Read(GoodBmp(PaddedWidth));
+    const std::string paletted = DamagedFiles::PalettedBmp(UnpaddedWidth, BmpHeight, 8, ShortPalette);
+    const std::string bitFields = DamagedFiles::BitFieldBmp(UnpaddedWidth, BmpHeight);
     const std::string png = DamagedFiles::Read(AssetPath(SlotFiles[BallSlot]));
     struct Case
     {
@@ -364,22 +406,47 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
         {"rows with padding cut one byte short", padded, CutShortBy(1)},
         {"cut inside its header", good, CutTo(BmpLayout::HeaderSize - 1)},
         {"0 bits per pixel", good, SetField(BmpLayout::Bits, 0)},
+        // The decoder reads the pixels from wherever the file header says they start.
+        {"pixels said to start at byte 0", good, SetField(BmpLayout::PixelOffset, 0)},
+        {"pixels said to start after the file header", good,
+         SetField(BmpLayout::PixelOffset, BmpLayout::FileHeaderSize)},
+        {"pixels said to start a byte early", good, StartPixelsAByteEarly},
+        {"pixels said to start inside the palette", paletted, StartPixelsAByteEarly},
+        {"pixels said to start inside the bit masks", bitFields, StartPixelsAByteEarly},
+        // A longer info header than the file holds takes its first pixels for its own fields.
+        {"info header of 56 bytes said of one of 40", good, SetField(BmpLayout::InfoHeaderSize, 56)},
+        {"info header of 108 bytes said of one of 40", good, SetField(BmpLayout::InfoHeaderSize, 108)},
+        {"info header of 124 bytes said of one of 40", good, SetField(BmpLayout::InfoHeaderSize, 124)},
+        // Rows of 24 bits read as rows of 16: a third of the pixel data is left over.
+        {"16 bits per pixel said of 24", good, SetField(BmpLayout::Bits, 16)},
         {"PNG claims 25856 x 17094", png,
          [](std::string& bytes) {
-             DamagedFiles::SetBigEndian(bytes, PngLayout::Width, 25856);
-             DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 17094);
+             DamagedFiles::SetPngHeader(bytes, PngLayout::Width, 25856);
+             DamagedFiles::SetPngHeader(bytes, PngLayout::Height, 17094);
          }},
         // Within any limit a side could have, but not within the pixels a picture may have.
         {"PNG claims 4096 x 4096", png,
          [](std::string& bytes) {
-             DamagedFiles::SetBigEndian(bytes, PngLayout::Width, 4096);
-             DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 4096);
+             DamagedFiles::SetPngHeader(bytes, PngLayout::Width, 4096);
+             DamagedFiles::SetPngHeader(bytes, PngLayout::Height, 4096);
+         }},
+        {"PNG of RGBA with 1 bit a sample", png,
+         [](std::string& bytes) {
+             DamagedFiles::SetPngHeader(bytes, PngLayout::ColourType, 6);
+             DamagedFiles::SetPngHeader(bytes, PngLayout::BitDepth, 1);
          }},
         {"PNG whose pixel data claims 818 MB", png,
+         [](std::string& bytes) { DamagedFiles::SetBigEndian(bytes, IdatLength(bytes), 0x30CF001B); }},
+        {"PNG whose pixel data claims 0 bytes", png, EmptyIdat},
+        {"PNG with a bit flipped in its pixel data's length", png, FlipIdatLengthsLowestBit},
+        {"PNG with a bit flipped in its pixel data's type", png, FlipIdatTypesFirstLetter},
+        // The decoder skips a text chunk unread; the bit is the last of data longer than a reader
+        // would take in at once.
+        {"PNG with a bit flipped at the end of a long text chunk", png,
          [](std::string& bytes) {
-             const std::size_t data = bytes.find("IDAT") - PngLayout::ChunkType.offset;
-             DamagedFiles::SetBigEndian(bytes, {data + PngLayout::ChunkLength.offset, PngLayout::ChunkLength.width},
-                                        0x30CF001B);
+             const std::string text = std::string("Comment\0", 8) + std::string(256 * 1024, 'x');
+             const std::size_t data = DamagedFiles::InsertPngChunk(bytes, "tEXt", text);
+             DamagedFiles::FlipBit(bytes, (data + text.size()) * 8 - 1);
          }},
         {"PNG cut before its end", png, CutShortBy(1)},
         {"GIF of 25856 x 17094 pixels and nothing else", good,
@@ -417,8 +484,8 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
 
-// Faults that other rules would refuse too, for a reason that hides where the file went wrong; the
-// reader of the game's line is told the real one.
+// Faults that other rules, or the library itself, would refuse too, for a reason that hides where the
+// file went wrong; the reader of the game's line is told the real one.
 TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
 {
     const std::string ball = AssetPath(SlotFiles[BallSlot]);
@@ -428,6 +495,8 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
         DamagedFiles::Set(bytes, DamagedFiles::WavBlockAlign, 1);
     };
     const std::size_t held = DamagedFiles::Read(GoodWav).size() - DamagedFiles::WavHeaderSize;
+    // The chunk whose header is damaged, not the bytes after it read as a chunk of their own.
+    const std::string idatChecksumFault = "its \"IDAT\" chunk's checksum does not match its bytes";
     struct Case
     {
         Damage damage;
@@ -449,11 +518,22 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
               DamagedFiles::SetBigEndian(bytes, PngLayout::Height, 4096);
           }},
          "its 4096 x 4096 pixels are more than "},
+        {{"BMP whose pixels are said to start past its end", GoodBmp(UnpaddedWidth),
+          [](std::string& bytes) { DamagedFiles::Set(bytes, BmpLayout::PixelOffset, bytes.size() + 1); }},
+         "its pixels are said to start at byte "},
+        {{"PNG of RGBA with 1 bit a sample, its header's checksum not mended", ball,
+          [](std::string& bytes) { DamagedFiles::SetBigEndian(bytes, PngLayout::BitDepth, 1); }},
+         "bit depth 1 with colour type 6, "},
+        {{"PNG whose pixel data claims 0 bytes", ball, EmptyIdat}, idatChecksumFault},
+        {{"PNG with a bit flipped in its pixel data's length", ball, FlipIdatLengthsLowestBit}, idatChecksumFault},
+        {{"PNG with a bit flipped in its pixel data's type", ball, FlipIdatTypesFirstLetter},
+         "its \"?DAT\" chunk's checksum does not match its bytes"},
     };
     for (const Case& fault : cases)
     {
         const std::string path = MakeDamaged(fault.damage);
-        const std::optional<std::string> found = fault.damage.good.extension() == ".png"
+        const std::string format = fault.damage.good.extension().string();
+        const std::optional<std::string> found = format == ".png" || format == ".bmp"
                                                      ? FindPictureFileFault(path)
                                                      : FindSoundFileFault(path, SoundUse::Held);
         ASSERT_TRUE(found) << fault.damage.name;

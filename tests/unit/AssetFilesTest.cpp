@@ -3,6 +3,7 @@
 
 #include "assets/AssetFileLayout.hpp"
 #include "assets/AssetPaths.hpp"
+#include "assets/PictureFileCheck.hpp"
 #include "series/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -262,6 +264,13 @@ TEST(AssetFiles, SoundsHaveTheirLengthsAndSoundClean)
             << sound.path << ": start";
         EXPECT_LE(Peak(samples.values.end() - tail, samples.values.end()), FullScale / 100) << sound.path << ": end";
     }
+}
+
+// The game checks every picture's header before the library sees it; its own pass whole.
+TEST(AssetFiles, EveryPicturePassesTheGamesFileCheck)
+{
+    for (const char* picture : SlotFiles)
+        EXPECT_EQ(FindPictureFileFault((Root / picture).string()), std::nullopt) << picture;
 }
 
 TEST(AssetFiles, TheGameCanOpenEverySound)
