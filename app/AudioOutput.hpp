@@ -1,7 +1,9 @@
 #ifndef TAVORIN_APP_AUDIOOUTPUT_HPP
 #define TAVORIN_APP_AUDIOOUTPUT_HPP
 
-#include <sys/types.h>
+#include "platform/Platform.hpp"
+
+#include <optional>
 
 /// Makes the game run silently where no audio output can be opened.
 ///
@@ -12,6 +14,10 @@
 class AudioOutputCheck
 {
 public:
+    /// \brief Where this process was started to try the output for the game: tries it, and gives the
+    /// status to end with.
+    static std::optional<int> RunAsChild(int argc, char* argv[]);
+
     /// \brief Starts the check in a child process.
     AudioOutputCheck();
 
@@ -19,7 +25,7 @@ public:
     void Apply();
 
 private:
-    pid_t child;
+    ChildCheck child;
 };
 
 #endif

@@ -1,16 +1,21 @@
 #include "app/AudioOutput.hpp"
-#include "app/DisplayCheck.hpp"
 #include "app/GameWindow.hpp"
 #include "app/ImageTable.hpp"
 #include "app/ScreenLoop.hpp"
+#include "platform/Platform.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
-int main()
+int main(int argc, char* argv[])
 {
+    UnbufferErrorStream();
+    // Where there is no fork, the audio output's check is this program started again.
+    if (const std::optional<int> status = AudioOutputCheck::RunAsChild(argc, argv))
+        return *status;
     // Without a window there is no game: a failure to start, not an end.
     DisplayCheck display;
     if (!display.Reached())

@@ -1,5 +1,6 @@
 // The SFML 2 half of the series layer; CMake builds it where it finds SFML 2.
 
+#include "platform/Platform.hpp"
 #include "series/SfmlSeries.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -14,8 +15,6 @@
 #include <SFML/Window/Window.hpp>
 
 #include <AL/alc.h>
-
-#include <cstdlib>
 
 sf::Vector2i RectPosition(const sf::IntRect& rect)
 {
@@ -136,7 +135,7 @@ void AskForSteadyAudioOutput()
 
 void ChooseSilentAudioOutput()
 {
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    SetEnvironmentEntry("ALSOFT_DRIVERS", "null", true);
 }
 
 // OpenAL Soft would go on to a sound card where the server fails it.

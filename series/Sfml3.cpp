@@ -1,5 +1,6 @@
 // The SFML 3 half of the series layer; CMake builds it where it finds SFML 3.
 
+#include "platform/Platform.hpp"
 #include "series/ErrorStreamCapture.hpp"
 #include "series/SfmlSeries.hpp"
 
@@ -16,7 +17,6 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Window.hpp>
 
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 
@@ -131,7 +131,7 @@ bool AudioOutputOpens()
 // OpenAL Soft asks for in SFML 2; a player's own setting stands.
 void AskForSteadyAudioOutput()
 {
-    setenv("PULSE_LATENCY_MSEC", "50", 0);
+    SetEnvironmentEntry("PULSE_LATENCY_MSEC", "50", false);
 }
 
 void ChooseSilentAudioOutput()

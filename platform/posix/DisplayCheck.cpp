@@ -1,4 +1,4 @@
-#include "app/DisplayCheck.hpp"
+#include "platform/Platform.hpp"
 
 #include <X11/Xlib.h>
 
@@ -32,6 +32,6 @@ bool DisplayCheck::Reached() const
 void DisplayCheck::Close()
 {
     if (connection != nullptr)
-        XCloseDisplay(connection);
+        XCloseDisplay(static_cast<Display*>(connection));
     connection = nullptr;
 }

@@ -1,0 +1,68 @@
+#include "platform/Platform.hpp"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace
+{
+// What the game is started again with to run a check; a player never types it.
+constexpr char ChildCheckArgument[] = "--child-check";
+constexpr wchar_t WideChildCheckArgument[] = L"--child-check";
+// Windows' own limit on a path, which long-path settings lift.
+constexpr DWORD LongestPath = 32768;
+}
+
+// Windows has no fork: the child is this program started again, whose entry function sees the
+// argument and runs the check, with its error stream going nowhere.
+ChildCheck::ChildCheck(bool (*)()) : child(0)
+{
+    // Wide characters, as the game's folder may have any name.
+    std::wstring program(LongestPath, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, program.data(), LongestPath);
+    if (length == 0 || length == LongestPath)
+        return;
+    program.resize(length);
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE nowhere =
+        CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = nowhere;
+    startup.hStdError = nowhere;
+    std::wstring commandLine = L"\"" + program + L"\" " + WideChildCheckArgument;
+    PROCESS_INFORMATION started{};
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                       &startup, &started))
+    {
+        CloseHandle(started.hThread);
+        child = reinterpret_cast<std::intptr_t>(started.hProcess);
+    }
+    if (nowhere != INVALID_HANDLE_VALUE)
+        CloseHandle(nowhere);
+}
+
+std::optional<bool> ChildCheck::Answer()
+{
+    if (child == 0)
+        return std::nullopt;
+    const HANDLE process = reinterpret_cast<HANDLE>(child);
+    DWORD status = 0;
+    const bool ended = WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process, &status);
+    CloseHandle(process);
+    child = 0;
+    if (!ended || (status != EXIT_SUCCESS && status != EXIT_FAILURE))
+        return std::nullopt;
+    return status == EXIT_SUCCESS;
+}
+
+std::optional<int> RunChildCheck(int argc, char* argv[], bool (*check)())
+{
+    if (argc != 2 || std::strcmp(argv[1], ChildCheckArgument) != 0)
+        return std::nullopt;
+    return check() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
