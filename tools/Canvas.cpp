@@ -160,6 +160,49 @@ void Canvas::Overlay(const Canvas& other, int left, int top)
             Blend(left + static_cast<int>(x), top + static_cast<int>(y), other.GetPixel(x, y));
 }
 
+Canvas Canvas::Reduced(unsigned width, unsigned height) const
+{
+    Canvas reduced(width, height);
+    const float stepX = static_cast<float>(GetWidth()) / static_cast<float>(width);
+    const float stepY = static_cast<float>(GetHeight()) / static_cast<float>(height);
+    // How much of source pixel `from` lies within [start, start + step).
+    const auto overlap = [](unsigned from, float start, float step) {
+        const float low = std::max(static_cast<float>(from), start);
+        const float high = std::min(static_cast<float>(from + 1), start + step);
+        return std::max(high - low, 0.f);
+    };
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+        {
+            const float left = static_cast<float>(x) * stepX;
+            const float top = static_cast<float>(y) * stepY;
+            float red = 0.f;
+            float green = 0.f;
+            float blue = 0.f;
+            float alpha = 0.f;
+            const auto firstX = static_cast<unsigned>(left);
+            const auto firstY = static_cast<unsigned>(top);
+            const unsigned lastX = std::min(static_cast<unsigned>(std::ceil(left + stepX)), GetWidth());
+            const unsigned lastY = std::min(static_cast<unsigned>(std::ceil(top + stepY)), GetHeight());
+            for (unsigned sy = firstY; sy < lastY; ++sy)
+                for (unsigned sx = firstX; sx < lastX; ++sx)
+                {
+                    const sf::Color pixel = PixelAt(image, {sx, sy});
+                    const float weight = overlap(sx, left, stepX) * overlap(sy, top, stepY) *
+                                         static_cast<float>(pixel.a);
+                    red += weight * static_cast<float>(pixel.r);
+                    green += weight * static_cast<float>(pixel.g);
+                    blue += weight * static_cast<float>(pixel.b);
+                    alpha += weight;
+                }
+            if (alpha > 0.f)
+                SetPixelAt(reduced.image, {x, y},
+                           sf::Color(ToByte(red / alpha), ToByte(green / alpha), ToByte(blue / alpha),
+                                     ToByte(alpha / (stepX * stepY))));
+        }
+    return reduced;
+}
+
 bool Canvas::Save(const std::string& path) const
 {
     sf::Image bled = image;

@@ -67,6 +67,10 @@ public:
     /// \brief Lays another canvas over this one with its top-left corner at (left, top).
     void Overlay(const Canvas& other, int left, int top);
 
+    /// \brief The picture shrunk to a smaller size, each pixel the average of the part of the picture it
+    /// covers, weighted by opacity so that a transparent border lends no colour to the edge.
+    Canvas Reduced(unsigned width, unsigned height) const;
+
     /// \brief Writes the picture; the format follows the file's extension. Fully transparent pixels next to
     /// painted ones take their colour, so that smoothing at a fractional position never darkens an edge.
     bool Save(const std::string& path) const;

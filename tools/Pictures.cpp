@@ -3,6 +3,7 @@
 #include "Backgrounds.hpp"
 #include "Lettering.hpp"
 #include "Sheets.hpp"
+#include "WindowsIcon.hpp"
 #include "assets/AssetPaths.hpp"
 
 #include <iostream>
@@ -17,7 +18,7 @@ const char* const TitleFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold
 const char* const LabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 }
 
-bool MakePictures(const std::filesystem::path& root)
+bool MakePictures(const std::filesystem::path& root, const std::filesystem::path& windowsIcon)
 {
     const Lettering title(TitleFont);
     const Lettering labels(LabelFont);
@@ -59,5 +60,8 @@ bool MakePictures(const std::filesystem::path& root)
             written = false;
         }
     }
+    // The icon's PNG file is the Windows icon's largest entry as it is.
+    if (written && !windowsIcon.empty())
+        written = SaveWindowsIcon(pictures.front().second, root / SlotFiles[IconSlot], windowsIcon);
     return written;
 }

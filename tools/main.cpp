@@ -1,5 +1,5 @@
 // The game's asset maker: paints every picture and synthesises every sound of the game from code.
-// Usage: tavorin-assets [ASSET_ROOT]   (default ./ressources)
+// Usage: tavorin-assets [ASSET_ROOT [WINDOWS_ICON]]   (default ./ressources, and no Windows icon)
 // Text is drawn through OpenGL, so an X display is needed (tools/make-assets starts a private one).
 
 #include "Pictures.hpp"
@@ -12,7 +12,8 @@
 int main(int argc, char* argv[])
 {
     const std::filesystem::path root = argc > 1 ? argv[1] : AssetFolder;
-    const bool pictures = MakePictures(root);
+    const std::filesystem::path windowsIcon = argc > 2 ? argv[2] : "";
+    const bool pictures = MakePictures(root, windowsIcon);
     const bool sounds = MakeSounds(root);
     if (!pictures || !sounds)
         return 1;
