@@ -2,6 +2,7 @@
 #define TAVORIN_PLATFORM_PLATFORM_HPP
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 // What the game needs of the operating system beyond what SFML gives it. Each system has its own
@@ -63,6 +64,9 @@ std::optional<int> RunChildCheck(int argc, char* argv[], bool (*check)());
 
 /// \brief Sets a variable of the process's environment, unless overwrite is false and it is set already.
 void SetEnvironmentEntry(const char* name, const char* value, bool overwrite);
+
+/// \brief The program file that this process runs; empty where the system cannot tell.
+std::filesystem::path ProgramFile();
 
 /// \brief Makes each line on the error stream reach its reader at once, where the C library would
 /// otherwise hold it back until the process ends.

@@ -2,7 +2,7 @@
 # Installs the Debian packages that a task needs and are missing, then configures one build tree
 # and builds a target in it ("all" for everything).
 # Usage: scripts/prepare.sh TASK BUILD_DIR TARGET [CMAKE_OPTIONS...]
-#   TASK is game, assets, tests, bench or fuzz: what the packages are for.
+#   TASK is game, assets, tests, bench, fuzz or windows-tests: what the packages are for.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,9 @@ case "$task" in
   # clang's libFuzzer and sanitizer runtimes come with libclang-rt-dev, the symbolizer of their
   # reports with llvm; the fuzz targets use the tests' support library, which links XTest.
   fuzz) packages+=" clang libclang-rt-dev llvm libxtst-dev" ;;
-  *) echo "unknown task: $task (game, assets, tests, bench or fuzz)" >&2; exit 2 ;;
+  # The unit tests cross-built for Windows build GoogleTest from Debian's sources of it and run under Wine.
+  windows-tests) packages+=" googletest xvfb wine wine64" ;;
+  *) echo "unknown task: $task (game, assets, tests, bench, fuzz or windows-tests)" >&2; exit 2 ;;
 esac
 
 sudo_cmd=()

@@ -11,20 +11,15 @@ namespace
 // What the game is started again with to run a check; a player never types it.
 constexpr char ChildCheckArgument[] = "--child-check";
 constexpr wchar_t WideChildCheckArgument[] = L"--child-check";
-// Windows' own limit on a path, which long-path settings lift.
-constexpr DWORD LongestPath = 32768;
 }
 
 // Windows has no fork: the child is this program started again, whose entry function sees the
 // argument and runs the check, with its error stream going nowhere.
 ChildCheck::ChildCheck(bool (*)()) : child(0)
 {
-    // Wide characters, as the game's folder may have any name.
-    std::wstring program(LongestPath, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, program.data(), LongestPath);
-    if (length == 0 || length == LongestPath)
+    const std::wstring program = ProgramFile().wstring();
+    if (program.empty())
         return;
-    program.resize(length);
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const HANDLE nowhere =
         CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

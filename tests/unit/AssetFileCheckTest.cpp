@@ -9,6 +9,7 @@
 #include "series/LibraryLines.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
+#include "unit/PeakMemory.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 // Damaged sound and picture files, made from the good fixtures: each is refused before the media
@@ -51,19 +51,20 @@ private:
 // The largest step in the most memory this process has held, from one damaged file to the next. A
 // damaged file that would cost a gigabyte or more, were its header believed, costs nothing; what a
 // step may take besides is what the library's objects take (more where AddressSanitizer holds freed
-// memory back for a while).
+// memory back for a while). Where the system gives no measure, no step is seen.
 class PeakMemorySteps
 {
 public:
-    PeakMemorySteps() : last(PeakMiB())
+    PeakMemorySteps() : last(PeakMemoryMiB())
     {
     }
 
     /// \brief Takes the step since the last call.
     void Step()
     {
-        const long now = PeakMiB();
-        largest = std::max(largest, now - last);
+        const std::optional<long> now = PeakMemoryMiB();
+        if (now && last)
+            largest = std::max(largest, *now - *last);
         last = now;
     }
 
@@ -73,14 +74,7 @@ public:
     }
 
 private:
-    static long PeakMiB()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss / 1024;
-    }
-
-    long last;
+    std::optional<long> last;
     long largest = 0;
 };
 

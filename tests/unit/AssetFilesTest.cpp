@@ -27,7 +27,9 @@
 
 namespace
 {
-const std::filesystem::path Root = TAVORIN_RESSOURCES;
+// Made whole as the program starts, from the build tree, before the tests move to their scratch directory:
+// on Windows a path from the root lies on the drive of the working directory.
+const std::filesystem::path Root = std::filesystem::absolute(TAVORIN_RESSOURCES);
 
 // Every file that the game reads, below the asset folder.
 std::vector<const char*> GameFiles()
