@@ -26,24 +26,8 @@ case "$task" in
   *) echo "unknown task: $task (game, assets, tests, bench, fuzz or windows-tests)" >&2; exit 2 ;;
 esac
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-updated=
-install_missing() {
-  local missing=() package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
-  [ ${#missing[@]} -gt 0 ] || return 0
-  echo "Installing missing packages: ${missing[*]}"
-  if [ -z "$updated" ]; then
-    "${sudo_cmd[@]}" apt-get update -qq
-    updated=yes
-  fi
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=scripts/install-missing.sh
+. "$root/scripts/install-missing.sh"
 # shellcheck disable=SC2086 # one package per word
 install_missing $packages
 # SFML 2 plays through OpenAL, which the game also asks itself whether an audio output opens; SFML 3
