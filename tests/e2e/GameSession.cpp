@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds WindowTimeout(20000);
 const std::string LinuxDriverChoice = "ALSOFT_DRIVERS=";
 const std::string WineDriverChoice = "WINEDLLOVERRIDES=winealsa.drv=d";
 
-// environment, for the game under test.
+// The session's environment as the game under test takes it.
 std::vector<std::string> ForTheGame(std::vector<std::string> environment)
 {
     if (!PlaysWindowsGame())
