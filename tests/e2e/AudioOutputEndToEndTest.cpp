@@ -45,9 +45,10 @@ struct Costs
     std::chrono::milliseconds withoutOutput;
 };
 
+// The game's own, also where it runs below a launcher such as Wine's.
 std::chrono::milliseconds ProcessorTime(GameSession& session)
 {
-    return ProcessResources::Of(session.Game().Id()).processorTime;
+    return TreeProcessorTime(session.Game().Id());
 }
 
 Costs Measure(GameSession& withOutput, GameSession& withoutOutput, const char* scene)

@@ -1,4 +1,6 @@
 #include "EndToEnd.hpp"
+#include "GameCommand.hpp"
+#include "LinuxOnlyTest.hpp"
 #include "testsupport/Poll.hpp"
 #include "testsupport/audio/AudioCapture.hpp"
 #include "testsupport/display/VirtualDisplay.hpp"
@@ -35,7 +37,13 @@ std::string UnservedDisplay()
 }
 }
 
-TEST(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
+class DisplayEndToEnd : public LinuxOnlyTest
+{
+protected:
+    DisplayEndToEnd() : LinuxOnlyTest("the X display check") {}
+};
+
+TEST_F(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
 {
     // Nothing to load here: the game ends before it would look for its files.
     const TestDirectory scratch("tavorin-display-");
@@ -46,13 +54,15 @@ TEST(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
     };
     const std::string unserved = UnservedDisplay();
     const Case cases[] = {
-        {"DISPLAY unset", {"env", "-u", "DISPLAY", TAVORIN_GAME_BINARY}},
-        {"DISPLAY naming no server", {"env", "DISPLAY=" + unserved, TAVORIN_GAME_BINARY}},
+        {"DISPLAY unset", {"env", "-u", "DISPLAY"}},
+        {"DISPLAY naming no server", {"env", "DISPLAY=" + unserved}},
     };
     for (const Case& unopened : cases)
     {
         const fs::path log = scratch.Path() / (std::string(unopened.name) + ".txt");
-        ChildProcess game(ChildProcess::Launch{unopened.command, scratch.Path(), {}, log, log});
+        std::vector<std::string> command = unopened.command;
+        command.insert(command.end(), GameCommand().begin(), GameCommand().end());
+        ChildProcess game(ChildProcess::Launch{command, scratch.Path(), {}, log, log});
         EXPECT_EQ(game.WaitForExit(Promptly), "exit status 1") << unopened.name;
         const std::string said = game.ErrorOutput();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << unopened.name << ":\n" << said;
@@ -60,7 +70,7 @@ TEST(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
     }
 }
 
-TEST(DisplayEndToEnd, TheWindowOpensEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
+TEST_F(DisplayEndToEnd, TheWindowOpensEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
 {
     // The game is the server's only client, as under a bare xinit: each game that ends leaves the
     // server resetting just as the next one starts, and a game that let go of the display between its
@@ -83,7 +93,7 @@ TEST(DisplayEndToEnd, TheWindowOpensEveryTimeOnAServerThatResetsWhenItsLastClien
     {
         SCOPED_TRACE("start " + std::to_string(start));
         const std::size_t clicks = effects.Openings(click.filename().string());
-        ChildProcess game(ChildProcess::Launch{{TAVORIN_GAME_BINARY}, scratch.Path(), environment, log, log});
+        ChildProcess game(ChildProcess::Launch{GameCommand(), scratch.Path(), environment, log, log});
         PollUntil(Patience, [&] { return !game.IsRunning() || effects.Openings(click.filename().string()) > clicks; });
         ASSERT_TRUE(game.IsRunning()) << game.WaitForExit(Promptly) << "; its error output:\n" << game.ErrorOutput();
         ASSERT_GT(effects.Openings(click.filename().string()), clicks) << "the menu was not built";

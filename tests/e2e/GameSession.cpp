@@ -1,5 +1,6 @@
 #include "GameSession.hpp"
 
+#include "GameCommand.hpp"
 #include "assets/AssetPaths.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/Poll.hpp"
@@ -16,6 +17,24 @@ const char* const VerticalSyncNotice = "Setting vertical sync not supported";
 
 // Starting the game includes its first OpenGL context on a software renderer.
 constexpr std::chrono::milliseconds WindowTimeout(20000);
+
+// The sound server's settings keep the audio library to its PulseAudio driver, as it would go on to a sound card
+// where the server fails it. The Windows build's library has no such driver and would find no output with that
+// setting; under Wine its sound goes through Wine's own drivers, which are kept to the PulseAudio one instead.
+const std::string LinuxDriverChoice = "ALSOFT_DRIVERS=";
+const std::string WineDriverChoice = "WINEDLLOVERRIDES=winealsa.drv=d";
+
+// The session's environment as the game under test takes it.
+std::vector<std::string> ForTheGame(std::vector<std::string> environment)
+{
+    if (!PlaysWindowsGame())
+        return environment;
+    environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                     [](const std::string& entry) { return entry.rfind(LinuxDriverChoice, 0) == 0; }),
+                      environment.end());
+    environment.push_back(WineDriverChoice);
+    return environment;
+}
 }
 
 GameSession::GameSession(Assets assets)
@@ -41,7 +60,7 @@ const std::filesystem::path& GameSession::Directory() const
 
 void GameSession::Start(const std::vector<std::string>& environment)
 {
-    Start({TAVORIN_GAME_BINARY}, Directory(), environment);
+    Start(GameCommand(), Directory(), environment);
 }
 
 void GameSession::Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory,
@@ -58,10 +77,13 @@ void GameSession::Start(const std::vector<std::string>& command, const std::file
     std::vector<std::string> gameEnvironment = audio.Environment();
     gameEnvironment.push_back("DISPLAY=" + display.Name());
     gameEnvironment.insert(gameEnvironment.end(), environment.begin(), environment.end());
-    game = std::make_unique<ChildProcess>(ChildProcess::Launch{
-        command, workingDirectory, gameEnvironment, Directory() / "game-stdout.txt", Directory() / "game-stderr.txt"});
+    game = std::make_unique<ChildProcess>(ChildProcess::Launch{command, workingDirectory, ForTheGame(gameEnvironment),
+                                                               Directory() / "game-stdout.txt",
+                                                               Directory() / "game-stderr.txt"});
     PollUntil(WindowTimeout, [this] {
         window = GameWindow::Find(display);
+        if (window)
+            window->Focus();
         return (window && window->IsReady()) || !game->IsRunning();
     });
     if (!window || !window->IsReady())

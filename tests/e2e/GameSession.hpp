@@ -70,7 +70,7 @@ public:
     /// e.g. Audio().NoOutputEnvironment() to leave it without an audio output instead of playing into the capture.
     void Start(const std::vector<std::string>& environment = {});
 
-    /// \brief Starts command in workingDirectory instead of the built game in Directory(), as Start does.
+    /// \brief Starts command in workingDirectory instead of the game under test (GameCommand) in Directory(), as Start does.
     void Start(const std::vector<std::string>& command, const std::filesystem::path& workingDirectory,
                const std::vector<std::string>& environment = {});
 

@@ -1,5 +1,6 @@
 #include "EndToEnd.hpp"
 #include "GameSession.hpp"
+#include "LinuxOnlyTest.hpp"
 #include "Project.hpp"
 #include "series/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
@@ -222,7 +223,13 @@ private:
 };
 }
 
-TEST(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMenu)
+class InstallEndToEnd : public LinuxOnlyTest
+{
+protected:
+    InstallEndToEnd() : LinuxOnlyTest("the install tree and its launcher") {}
+};
+
+TEST_F(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMenu)
 {
     GameSession session(GameSession::Assets::None);
     const fs::path prefix = session.Directory() / "prefix";
@@ -240,7 +247,7 @@ TEST(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMe
     PlayFromLauncher(session, launcher);
 }
 
-TEST(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndPurgesWithoutATrace)
+TEST_F(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndPurgesWithoutATrace)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "installing a Debian package takes root";

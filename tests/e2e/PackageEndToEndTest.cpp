@@ -1,3 +1,4 @@
+#include "LinuxOnlyTest.hpp"
 #include "Project.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/gtest/TestDirectory.hpp"
@@ -69,7 +70,19 @@ fs::path BuildPackage(const fs::path& folder)
 }
 }
 
-TEST(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothingButTheHomePage)
+class PackageEndToEnd : public LinuxOnlyTest
+{
+protected:
+    PackageEndToEnd() : LinuxOnlyTest("the Debian package") {}
+};
+
+class PackageMetainfo : public LinuxOnlyTest
+{
+protected:
+    PackageMetainfo() : LinuxOnlyTest("the Debian package's metainfo") {}
+};
+
+TEST_F(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothingButTheHomePage)
 {
     if (!fs::exists(SourceDirectory / ".git"))
         GTEST_SKIP() << "the source is not a git checkout, and the package is built from a clone of its last commit";
@@ -100,7 +113,7 @@ TEST(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothi
     EXPECT_TRUE(tags.empty() || (tags.size() == 1 && tags[0].rfind(NoHomepageLintianTag, 0) == 0)) << lintian.output;
 }
 
-TEST(PackageMetainfo, NamesAScreenshotAndAHomePageOnlyWhenTheirAddressesAreGiven)
+TEST_F(PackageMetainfo, NamesAScreenshotAndAHomePageOnlyWhenTheirAddressesAreGiven)
 {
     const fs::path metainfo = fs::path("packaging") / (AppId + ".metainfo.xml");
     const std::string unnamed = ReadFile(BuildDirectory / metainfo);

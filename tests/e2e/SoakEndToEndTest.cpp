@@ -1,5 +1,6 @@
 #include "EndToEnd.hpp"
 #include "GameSession.hpp"
+#include "LinuxOnlyTest.hpp"
 #include "Navigation.hpp"
 #include "ScreenCounter.hpp"
 #include "testsupport/Poll.hpp"
@@ -159,7 +160,13 @@ void ExpectNoLeak(const ProcessResources& start, const std::vector<SoakPoint>& p
 }
 }
 
-TEST(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
+class RobustnessSoak : public LinuxOnlyTest
+{
+protected:
+    RobustnessSoak() : LinuxOnlyTest("the heap of the C library, read by an agent loaded with LD_PRELOAD") {}
+};
+
+TEST_F(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
 {
     GameSession session;
     const ScreenCounter screens(session);

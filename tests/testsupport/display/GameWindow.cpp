@@ -125,6 +125,17 @@ bool GameWindow::IsReady() const
     return IsShown(connection, window) && HasFocus(connection, window);
 }
 
+void GameWindow::Focus() const
+{
+    Display* connection = display->Connection();
+    // The server refuses the focus for a window that is not shown yet.
+    if (IsShown(connection, window) && !HasFocus(connection, window))
+    {
+        XSetInputFocus(connection, window, RevertToParent, CurrentTime);
+        XFlush(connection);
+    }
+}
+
 sf::Color GameWindow::PixelAt(int x, int y) const
 {
     XImage* image = XGetImage(display->Connection(), window, x, y, 1, 1, ~0UL, ZPixmap);

@@ -40,6 +40,10 @@ public:
     /// \brief Whether the window is shown and has the keyboard focus, so that keys reach the game.
     bool IsReady() const;
 
+    /// \brief Gives the shown window the keyboard focus, as a window manager would: Wine's windows take none by
+    /// themselves on a server without one.
+    void Focus() const;
+
     /// \brief Whether every pixel shows its colour now (each channel within a small tolerance).
     bool Shows(const std::vector<ExpectedPixel>& pixels) const;
 

@@ -3,17 +3,48 @@
 #include "testsupport/Files.hpp"
 
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
-// Fields of a stat file, counted from 1: the first after the program's name, and the processor time in
-// user mode, which the time in system mode follows.
+// Fields of a stat file, counted from 1: the first after the program's name (the state, which the parent's process
+// id follows), and the processor time in user mode, which the time in system mode follows.
 constexpr int FirstFieldAfterName = 3;
 constexpr int UserTimeField = 14;
+
+// The fields of a stat file from FirstFieldAfterName on, since the program's name may hold spaces; none if the
+// process has gone.
+std::optional<std::istringstream> FieldsAfterName(const std::filesystem::path& statFile)
+{
+    const std::string status = ReadFile(statFile);
+    const std::size_t nameEnd = status.rfind(')');
+    if (nameEnd == std::string::npos)
+        return std::nullopt;
+    return std::istringstream(status.substr(nameEnd + 1));
+}
+
+// Every process now, under its parent's process id.
+std::multimap<pid_t, pid_t> ChildrenOfEveryProcess()
+{
+    std::multimap<pid_t, pid_t> children;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::optional<std::istringstream> fields = FieldsAfterName(entry.path() / "stat");
+        std::string state;
+        pid_t parent = 0;
+        if (fields && *fields >> state >> parent)
+            children.emplace(parent, static_cast<pid_t>(std::stol(name)));
+    }
+    return children;
+}
 
 std::size_t CountEntries(const std::filesystem::path& directory)
 {
@@ -49,17 +80,33 @@ ProcessResources ProcessResources::Of(pid_t process)
 
 std::optional<std::chrono::milliseconds> ProcessorTime(const std::filesystem::path& statFile)
 {
-    // The fields are counted after the program's name, which may hold spaces.
-    const std::string status = ReadFile(statFile);
-    const std::size_t nameEnd = status.rfind(')');
-    if (nameEnd == std::string::npos)
+    std::optional<std::istringstream> fields = FieldsAfterName(statFile);
+    if (!fields)
         return std::nullopt;
-    std::istringstream fields(status.substr(nameEnd + 1));
     std::string skipped;
     for (int field = FirstFieldAfterName; field < UserTimeField; ++field)
-        fields >> skipped;
+        *fields >> skipped;
     long long userTicks = 0;
     long long systemTicks = 0;
-    fields >> userTicks >> systemTicks;
+    *fields >> userTicks >> systemTicks;
     return std::chrono::milliseconds((userTicks + systemTicks) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+std::chrono::milliseconds TreeProcessorTime(pid_t process)
+{
+    const std::multimap<pid_t, pid_t> children = ChildrenOfEveryProcess();
+    std::chrono::milliseconds total{0};
+    std::vector<pid_t> pending{process};
+    while (!pending.empty())
+    {
+        const pid_t next = pending.back();
+        pending.pop_back();
+        // A process that has ended meanwhile costs nothing more.
+        total += ProcessorTime(std::filesystem::path("/proc") / std::to_string(next) / "stat")
+                     .value_or(std::chrono::milliseconds(0));
+        const auto [first, last] = children.equal_range(next);
+        for (auto child = first; child != last; ++child)
+            pending.push_back(child->second);
+    }
+    return total;
 }

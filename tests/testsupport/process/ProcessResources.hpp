@@ -24,4 +24,8 @@ struct ProcessResources
 /// threads (/proc/PID/stat), or one thread's (/proc/PID/task/TID/stat); none if the process or thread has gone.
 std::optional<std::chrono::milliseconds> ProcessorTime(const std::filesystem::path& statFile);
 
+/// \brief The processor time in user and system mode of process and of every process below it now (its children,
+/// theirs, ...): a program's whole cost when it runs its work in a child, as a wrapper such as Wine's launcher does.
+std::chrono::milliseconds TreeProcessorTime(pid_t process);
+
 #endif
