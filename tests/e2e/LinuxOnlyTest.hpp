@@ -7,7 +7,7 @@
 
 /// The fixture of tests of what only the Linux build has (its X display check, its install tree, its Debian
 /// package, its C library's heap): they skip, saying so, when the game under test is a Windows build
-/// (PlaysWindowsGame). CMakeLists.txt gives them the label linux-only, which the Windows run leaves out.
+/// (PlaysWindowsGame). CMakeLists.txt gives them the label e2e-linux-only, which the Windows run leaves out.
 ///
 ///     class DisplayEndToEnd : public LinuxOnlyTest
 ///     {
