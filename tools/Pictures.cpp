@@ -6,6 +6,7 @@
 #include "WindowsIcon.hpp"
 #include "assets/AssetPaths.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -62,6 +63,10 @@ bool MakePictures(const std::filesystem::path& root, const std::filesystem::path
     }
     // The icon's PNG file is the Windows icon's largest entry as it is.
     if (written && !windowsIcon.empty())
-        written = SaveWindowsIcon(pictures.front().second, root / SlotFiles[IconSlot], windowsIcon);
+    {
+        const auto icon = std::find_if(pictures.begin(), pictures.end(),
+                                       [](const auto& picture) { return picture.first == IconSlot; });
+        written = SaveWindowsIcon(icon->second, root / SlotFiles[IconSlot], windowsIcon);
+    }
     return written;
 }
