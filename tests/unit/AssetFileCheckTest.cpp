@@ -7,10 +7,12 @@
 #include "framework/SheetSprite.hpp"
 #include "series/ErrorStreamCapture.hpp"
 #include "series/LibraryLines.hpp"
+#include "series/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/fixture/DamagedFiles.hpp"
 #include "unit/PeakMemory.hpp"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Damaged sound and picture files, made from the good fixtures: each is refused before the media
@@ -227,6 +230,25 @@ void FlipIdatTypesFirstLetter(std::string& png)
     DamagedFiles::FlipBit(png, png.find("IDAT") * 8 + 6);
 }
 
+// A PNG's header made to say grey and alpha at the bit depth, its checksum mended.
+std::function<void(std::string&)> AsGreyAndAlpha(std::uint32_t bitDepth)
+{
+    return [=](std::string& png) {
+        DamagedFiles::SetPngHeader(png, PngLayout::ColourType, 4);
+        DamagedFiles::SetPngHeader(png, PngLayout::BitDepth, bitDepth);
+    };
+}
+
+// How many of the picture's pixels are not of the colour.
+std::size_t PixelsNotOf(const sf::Image& picture, sf::Color colour)
+{
+    std::size_t other = 0;
+    for (unsigned y = 0; y < picture.getSize().y; ++y)
+        for (unsigned x = 0; x < picture.getSize().x; ++x)
+            other += PixelAt(picture, {x, y}) == colour ? 0 : 1;
+    return other;
+}
+
 void StartPixelsAByteEarly(std::string& bmp)
 {
     DamagedFiles::Set(bmp, BmpLayout::PixelOffset, ReadField(bmp, BmpLayout::PixelOffset) - 1);
@@ -248,14 +270,34 @@ TEST(AssetFileCheck, GoodFixturesPassAndLoad)
     DamagedFiles::Write(Damaged / "short-palette.bmp",
                         DamagedFiles::PalettedBmp(PaddedWidth, BmpHeight, 8, ShortPalette));
     DamagedFiles::Write(Damaged / "full-palette.bmp", DamagedFiles::PalettedBmp(PaddedWidth, BmpHeight, 4, 0));
-    DamagedFiles::Write(Damaged / "bit-fields.bmp", DamagedFiles::BitFieldBmp(PaddedWidth, BmpHeight));
-    for (const fs::path& bmp :
-         {GoodBmp(UnpaddedWidth), GoodBmp(PaddedWidth), Damaged / "top-down.bmp", Damaged / "short-palette.bmp",
-          Damaged / "full-palette.bmp", Damaged / "bit-fields.bmp"})
+    // Bit fields after an info header of the usual length, and within the fields of the two longer ones
+    // (108 and 124 bytes), which hold their masks themselves: the longer ones' colour shows that their
+    // masks were found there. (SFML 2.5's decoder reads the pixels after the usual header's masks 12 bytes
+    // late, which leaves the last three black.)
+    constexpr std::uint32_t BitFieldColour = 0x2080E0;
+    for (const std::uint32_t infoSize : {BmpLayout::PlainInfoHeaderSize, 108U, 124U})
+        DamagedFiles::Write(Damaged / ("bit-fields-" + std::to_string(infoSize) + ".bmp"),
+                            DamagedFiles::BitFieldBmp(PaddedWidth, BmpHeight, BitFieldColour, infoSize));
+    const sf::Color bitFieldColour(0x20, 0x80, 0xE0);
+    const std::pair<fs::path, std::optional<sf::Color>> bmps[] = {
+        {GoodBmp(UnpaddedWidth), sf::Color::Black},
+        {GoodBmp(PaddedWidth), sf::Color::Black},
+        {Damaged / "top-down.bmp", sf::Color::Black},
+        {Damaged / "short-palette.bmp", sf::Color::Black},
+        {Damaged / "full-palette.bmp", sf::Color::Black},
+        {Damaged / "bit-fields-40.bmp", std::nullopt},
+        {Damaged / "bit-fields-108.bmp", bitFieldColour},
+        {Damaged / "bit-fields-124.bmp", bitFieldColour},
+    };
+    for (const auto& [bmp, colour] : bmps)
     {
         sf::Texture picture;
         EXPECT_TRUE(LoadPicture(picture, bmp.string())) << bmp;
         EXPECT_EQ(picture.getSize().y, BmpHeight) << bmp;
+        if (colour)
+        {
+            EXPECT_EQ(PixelsNotOf(picture.copyToImage(), *colour), 0U) << bmp;
+        }
     }
 
     const sf::Texture background;
@@ -278,6 +320,28 @@ TEST(AssetFileCheck, EachDamagedSoundIsRefusedWithOneLineNamingIt)
         memory.Step();
     }
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
+}
+
+// The line read to its end: the reason closed by one bracket, whether the game's check gave it or the
+// library, whose own words come in brackets of their own.
+TEST(AssetFileCheck, ASoundFilesLineEndsWithItsReasonAndOneBracket)
+{
+    struct Case
+    {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {(Damaged / "missing.wav").string(), "couldn't open stream"},
+        {MakeDamaged({"0 channels", GoodWav, SetField(DamagedFiles::WavChannels, 0)}),
+         "0 channels: the audio library plays 1, 2, 4, 6, 7 or 8"},
+    };
+    for (const Case& sound : cases)
+    {
+        ErrorCapture errors;
+        EXPECT_FALSE(MayOpenSoundFile(sound.path, SoundUse::Held)) << sound.path;
+        EXPECT_EQ(errors.Lines(), std::vector<std::string>{SoundFileLineStart(sound.path) + sound.reason + ")"});
+    }
 }
 
 TEST(AssetFileCheck, ASoundDeclaringMoreThanAnEffectHoldsStreamsAsAMusicButIsRefusedAsAnEffect)
@@ -388,6 +452,8 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
              DamagedFiles::Set(bytes, BmpLayout::Height, 16384);
          }},
         {"claims more rows", good, SetField(BmpLayout::Height, 49)},
+        // The one row left over is no slack: the rows are of another length than they are read as.
+        {"claims one row fewer", good, SetField(BmpLayout::Height, BmpHeight - 1)},
         {"claims more rows from the top down", good, SetField(BmpLayout::Height, static_cast<std::uint32_t>(-49))},
         {"claims 0 pixels wide", good, SetField(BmpLayout::Width, 0)},
         {"claims 0 pixels high", good, SetField(BmpLayout::Height, 0)},
@@ -518,6 +584,10 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
         {{"PNG of RGBA with 1 bit a sample, its header's checksum not mended", ball,
           [](std::string& bytes) { DamagedFiles::SetBigEndian(bytes, PngLayout::BitDepth, 1); }},
          "bit depth 1 with colour type 6, "},
+        // The decoder unpacks grey and alpha of fewer than 8 bits as it would grey alone, into garbage.
+        {{"grey-and-alpha PNG at 1 bit", ball, AsGreyAndAlpha(1)}, "bit depth 1 with colour type 4, "},
+        {{"grey-and-alpha PNG at 2 bits", ball, AsGreyAndAlpha(2)}, "bit depth 2 with colour type 4, "},
+        {{"grey-and-alpha PNG at 4 bits", ball, AsGreyAndAlpha(4)}, "bit depth 4 with colour type 4, "},
         {{"PNG whose pixel data claims 0 bytes", ball, EmptyIdat}, idatChecksumFault},
         {{"PNG with a bit flipped in its pixel data's length", ball, FlipIdatLengthsLowestBit}, idatChecksumFault},
         {{"PNG with a bit flipped in its pixel data's type", ball, FlipIdatTypesFirstLetter},
