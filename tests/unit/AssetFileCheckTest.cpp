@@ -600,7 +600,11 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
         const std::optional<std::string> found = format == ".png" || format == ".bmp"
                                                      ? FindPictureFileFault(path)
                                                      : FindSoundFileFault(path, SoundUse::Held);
-        ASSERT_TRUE(found) << fault.damage.name;
-        EXPECT_EQ(found->rfind(fault.reason, 0), 0U) << fault.damage.name << ": " << *found;
+        // Each case that is let through is told, not only the first.
+        EXPECT_TRUE(found) << fault.damage.name;
+        if (found)
+        {
+            EXPECT_EQ(found->rfind(fault.reason, 0), 0U) << fault.damage.name << ": " << *found;
+        }
     }
 }
