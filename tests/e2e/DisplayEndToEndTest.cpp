@@ -51,11 +51,17 @@ TEST_F(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
     {
         const char* name;
         std::vector<std::string> command;
+        std::string why;  // what the line says of the variable
     };
     const std::string unserved = UnservedDisplay();
+    const std::string notSet = "no X display could be opened, and the DISPLAY variable is not set; ";
     const Case cases[] = {
-        {"DISPLAY unset", {"env", "-u", "DISPLAY"}},
-        {"DISPLAY naming no server", {"env", "DISPLAY=" + unserved}},
+        {"DISPLAY unset", {"env", "-u", "DISPLAY"}, notSet},
+        // As a shell's "DISPLAY= tavorin" leaves it: no name is no display either.
+        {"DISPLAY set but empty", {"env", "DISPLAY="}, notSet},
+        {"DISPLAY naming no server",
+         {"env", "DISPLAY=" + unserved},
+         "no X display could be opened at DISPLAY=" + unserved + "; "},
     };
     for (const Case& unopened : cases)
     {
@@ -66,7 +72,7 @@ TEST_F(DisplayEndToEnd, WithoutADisplayTheGameSaysWhyAndEndsWithStatusOne)
         EXPECT_EQ(game.WaitForExit(Promptly), "exit status 1") << unopened.name;
         const std::string said = game.ErrorOutput();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << unopened.name << ":\n" << said;
-        EXPECT_NE(said.find("DISPLAY"), std::string::npos) << said;
+        EXPECT_NE(said.find(unopened.why), std::string::npos) << unopened.name << ":\n" << said;
     }
 }
 
@@ -87,15 +93,23 @@ TEST_F(DisplayEndToEnd, TheWindowOpensEveryTimeOnAServerThatResetsWhenItsLastCli
     const FileOpenCounter effects(click.parent_path());
     const fs::path log = scratch.Path() / "game.txt";
     // A game that let go of the display early failed within 20 starts in each of three runs here (at
-    // the 5th, 19th and 19th start); twice as many make it plain.
+    // the 5th, 19th and 19th start), but only on a busy machine, where its window came while the server
+    // was resetting; twice as many make it plain. The server's log shows the fault on any machine: it
+    // was left without clients, and reset, while the game started.
     constexpr int Starts = 40;
     for (int start = 1; start <= Starts; ++start)
     {
         SCOPED_TRACE("start " + std::to_string(start));
+        // The last game's end has left the server without clients; the next game starts on a server
+        // that is resetting, or has reset.
+        ASSERT_TRUE(PollUntil(Patience, [&] { return display.Clients().connected == 0; }))
+            << display.Clients().connected << " clients still connected";
+        const std::size_t resets = display.Clients().resets;
         const std::size_t clicks = effects.Openings(click.filename().string());
         ChildProcess game(ChildProcess::Launch{GameCommand(), scratch.Path(), environment, log, log});
         PollUntil(Patience, [&] { return !game.IsRunning() || effects.Openings(click.filename().string()) > clicks; });
         ASSERT_TRUE(game.IsRunning()) << game.WaitForExit(Promptly) << "; its error output:\n" << game.ErrorOutput();
         ASSERT_GT(effects.Openings(click.filename().string()), clicks) << "the menu was not built";
+        ASSERT_EQ(display.Clients().resets, resets) << "the game left the server without clients before its window";
     }
 }

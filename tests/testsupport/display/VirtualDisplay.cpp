@@ -1,5 +1,7 @@
 #include "testsupport/display/VirtualDisplay.hpp"
 
+#include "testsupport/Files.hpp"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -7,6 +9,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
+#include <regex>
+#include <set>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -21,6 +25,12 @@ int IgnoreError(Display*, XErrorEvent*)
 {
     return 0;
 }
+
+// The audit level at which the server logs each client that connects ("client 3 connected from local
+// host ...") once it has let it in, which counts it among its clients, and each that leaves ("client 3
+// disconnected").
+const char* const ClientAuditLevel = "2";
+const std::regex ClientAuditLine(R"(^AUDIT: .*: client (\d+) (connected|disconnected)\b)");
 
 // Reads the display number that the server writes once it accepts connections.
 std::string ReadDisplayNumber(int descriptor)
@@ -45,13 +55,16 @@ std::string ReadDisplayNumber(int descriptor)
 }
 }
 
-VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile, Hold hold)
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile, Hold hold) : log(logFile)
 {
     int numberPipe[2];
     if (pipe2(numberPipe, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for the X server");
+    std::vector<std::string> command = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    if (hold == Hold::Unheld)
+        command.insert(command.end(), {"-audit", ClientAuditLevel});
     server = std::make_unique<ChildProcess>(
-        ChildProcess::Launch{{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+        ChildProcess::Launch{command,
                              logFile.parent_path(),
                              {},
                              logFile,
@@ -117,6 +130,25 @@ void VirtualDisplay::SetAutoRepeat(bool on) const
     else
         XAutoRepeatOff(connection);
     XSync(connection, False);
+}
+
+VirtualDisplay::ClientLog VirtualDisplay::Clients() const
+{
+    ClientLog clients;
+    // A client that leaves before it was let in was never counted.
+    std::set<std::string> counted;
+    for (const std::string& line : Lines(ReadFile(log)))
+    {
+        std::smatch entry;
+        if (!std::regex_search(line, entry, ClientAuditLine))
+            continue;
+        if (entry[2] == "connected")
+            counted.insert(entry[1]);
+        else if (counted.erase(entry[1]) == 1 && counted.empty())
+            ++clients.resets;
+    }
+    clients.connected = counted.size();
+    return clients;
 }
 
 void VirtualDisplay::QueueKey(unsigned long keySymbol, bool press) const

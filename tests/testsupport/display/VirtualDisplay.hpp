@@ -20,6 +20,8 @@ struct _XDisplay;
 ///
 /// An X server resets when its last client leaves; the connection held here keeps it from ever doing
 /// so, unless the display is made Unheld, as a server started by xinit with the game as its only client.
+/// The server of an Unheld display logs each client's connecting and leaving, which tells how often it
+/// has been left without clients, and so reset, whether or not a client was there to suffer from it.
 class VirtualDisplay
 {
 public:
@@ -58,10 +60,21 @@ public:
     /// \brief Switches the server's key auto-repeat on or off; it is on at start, so a held key repeats.
     void SetAutoRepeat(bool on) const;
 
+    /// What the server of an Unheld display has logged of its clients so far.
+    struct ClientLog
+    {
+        std::size_t connected = 0;  ///< clients connected now
+        std::size_t resets = 0;     ///< times that a client left the server without any
+    };
+
+    /// \brief Reads the server's log of its clients' connections; an Unheld display's alone keeps one.
+    ClientLog Clients() const;
+
 private:
     /// \brief Queues one key event; the caller sends it.
     void QueueKey(unsigned long keySymbol, bool press) const;
 
+    std::filesystem::path log;
     std::unique_ptr<ChildProcess> server;
     std::string name;
     _XDisplay* connection = nullptr;
