@@ -1,12 +1,27 @@
 #include "platform/Platform.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-ChildCheck::ChildCheck(bool (*check)()) : child(fork())
+namespace
+{
+// A launcher that ignores SIGCHLD leaves it ignored in the game, and the system then reaps every child
+// as it ends, answer and all: the wait would find none. Its default keeps an ended child until it is
+// waited for, and does nothing else.
+pid_t ForkChildToWaitFor()
+{
+    struct sigaction current{};
+    if (sigaction(SIGCHLD, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+        signal(SIGCHLD, SIG_DFL);
+    return fork();
+}
+}
+
+ChildCheck::ChildCheck(bool (*check)()) : child(ForkChildToWaitFor())
 {
     if (child != 0)
         return;
