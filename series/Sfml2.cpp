@@ -144,6 +144,12 @@ std::vector<std::string> PulseAudioEnvironment(const std::string& socketPath)
     return {"PULSE_SERVER=unix:" + socketPath, "ALSOFT_DRIVERS=pulse"};
 }
 
+// An empty list of drivers is OpenAL Soft's own order, as no setting is.
+std::vector<std::string> PulseAudioFirstEnvironment(const std::string& socketPath)
+{
+    return {"PULSE_SERVER=unix:" + socketPath, "ALSOFT_DRIVERS="};
+}
+
 void PlayMusic(sf::Music& music)
 {
     music.play();

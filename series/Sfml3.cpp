@@ -145,6 +145,12 @@ std::vector<std::string> PulseAudioEnvironment(const std::string& socketPath)
     return {"PULSE_SERVER=unix:" + socketPath};
 }
 
+// The same entries: miniaudio goes on past PulseAudio whatever it is told.
+std::vector<std::string> PulseAudioFirstEnvironment(const std::string& socketPath)
+{
+    return PulseAudioEnvironment(socketPath);
+}
+
 // SFML 3 stops the program when a music that was never opened is played, where SFML 2 refuses
 // with one line: the game keeps SFML 2's line.
 void PlayMusic(sf::Music& music)

@@ -106,6 +106,11 @@ void ChooseSilentAudioOutput();
 /// server listens there, the audio library finds no output, and the game chooses the silent one.
 std::vector<std::string> PulseAudioEnvironment(const std::string& socketPath);
 
+/// \brief The environment entries that send a process's sound to the PulseAudio server at the socket first, and leave
+/// the audio library the other outputs that it tries for a player who has no setting of its own: where no server
+/// listens there, it goes on to the sound card.
+std::vector<std::string> PulseAudioFirstEnvironment(const std::string& socketPath);
+
 /// \brief Starts the music; one that was never opened stays silent and says so once.
 void PlayMusic(sf::Music& music);
 

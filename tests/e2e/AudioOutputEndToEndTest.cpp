@@ -1,5 +1,7 @@
 #include "EndToEnd.hpp"
+#include "GameCommand.hpp"
 #include "GameSession.hpp"
+#include "LinuxOnlyTest.hpp"
 #include "testsupport/Files.hpp"
 #include "testsupport/process/ProcessResources.hpp"
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,20 +72,54 @@ void ExpectNoDearer(const Costs& costs)
               AllowedRatio * static_cast<double>(costs.withOutput.count()))
         << "without an output " << costs.withoutOutput.count() << " ms, with one " << costs.withOutput.count() << " ms";
 }
+
+// A way for the game to find no output.
+struct NoOutput
+{
+    const char* name;
+    /// The environment that leaves it without one.
+    std::vector<std::string> (AudioCapture::*environment)() const;
+    /// The words before the game's command: the program that starts it, if any.
+    std::vector<std::string> launcher;
+};
+
+// How the test's listing and its failures name a case.
+void PrintTo(const NoOutput& way, std::ostream* out)
+{
+    *out << way.name;
 }
 
-TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndPlaysAsUsual)
+std::string CaseName(const ::testing::TestParamInfo<NoOutput>& row)
+{
+    return row.param.name;
+}
+
+// A launcher that leaves SIGCHLD ignored in the programs that it starts; the child check's answer would be
+// reaped unread.
+const std::vector<std::string> IgnoringChildSignals = {"perl", "-e", "$SIG{CHLD} = 'IGNORE'; exec { $ARGV[0] } @ARGV"};
+
+class AudioOutputEndToEnd : public ::testing::TestWithParam<NoOutput>
+{
+};
+}
+
+TEST_P(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndPlaysAsUsual)
 {
     const std::string card = SoundCard();
     if (!card.empty())
         GTEST_SKIP() << "this machine has a sound card (" << card << "), which the audio library may fall back to";
+    const NoOutput& way = GetParam();
+    if (!way.launcher.empty() && PlaysWindowsGame())
+        GTEST_SKIP() << "the game under test is a Windows build, which knows no SIGCHLD";
 
     // The two games run side by side, one playing into its capture, the other sent to a sound server
     // that is not there.
     GameSession withOutput;
     GameSession withoutOutput;
     withOutput.Start();
-    withoutOutput.Start(withoutOutput.Audio().NoOutputEnvironment());
+    std::vector<std::string> command = way.launcher;
+    command.insert(command.end(), GameCommand().begin(), GameCommand().end());
+    withoutOutput.Start(command, withoutOutput.Directory(), (withoutOutput.Audio().*way.environment)());
     GameSession* const both[] = {&withOutput, &withoutOutput};
 
     // Down moves the highlight; then each menu is measured, well after its first frames.
@@ -114,4 +151,33 @@ TEST(AudioOutputEndToEnd, WithoutASoundCardTheGameRunsSilentlyAtTheUsualCostAndP
     // and the library's fallback one each time it opens its device.
     EXPECT_EQ(withoutOutput.ErrorLines(), std::vector<std::string>())
         << withoutOutput.Game().ErrorOutput().substr(0, 2000);
+}
+
+// Sent to a sound server that is not there, with the audio library kept to it or free to go on to the
+// sound card, as a player's is; and started by a launcher that leaves SIGCHLD ignored.
+INSTANTIATE_TEST_SUITE_P(WithoutAnOutput, AudioOutputEndToEnd,
+                         ::testing::Values(NoOutput{"KeptToAnAbsentServer", &AudioCapture::NoOutputEnvironment, {}},
+                                           NoOutput{"TheLibrarysOwnOutputs", &AudioCapture::NoServerEnvironment, {}},
+                                           NoOutput{"LaunchedIgnoringSigchld", &AudioCapture::NoServerEnvironment,
+                                                    IgnoringChildSignals}),
+                         CaseName);
+
+class ChildCheckEndToEnd : public LinuxOnlyTest
+{
+protected:
+    ChildCheckEndToEnd() : LinuxOnlyTest("a child check killed by an agent loaded with LD_PRELOAD") {}
+};
+
+// A check whose child dies before it answers has said nothing of the output, and the game leaves the
+// output as the player's settings have it rather than silence a player who has one: it plays.
+TEST_F(ChildCheckEndToEnd, ACheckThatGivesNoAnswerLeavesTheOutputAsItIs)
+{
+    GameSession session;
+    const std::filesystem::path killed = session.Directory() / "child-killed";
+    session.Start({"LD_PRELOAD=" TAVORIN_ANSWERLESS_CHILD, "TAVORIN_ANSWERLESS_MARK=" + killed.string()});
+    ASSERT_TRUE(session.Window().WaitForPixels(MenuShowing(1), Patience));
+    EXPECT_TRUE(session.Audio().WaitForTone(MenuMusic.introFrequency, 0, Patience));
+    EXPECT_TRUE(std::filesystem::exists(killed)) << "the game's child check was not killed";
+    session.Window().Close();
+    EXPECT_TRUE(session.EndsCleanly());
 }

@@ -145,9 +145,21 @@ std::vector<std::string> AudioCapture::Environment() const
 
 std::vector<std::string> AudioCapture::NoOutputEnvironment() const
 {
-    std::vector<std::string> environment = PulseAudioEnvironment((serverDirectory / "absent-socket").string());
+    std::vector<std::string> environment = PulseAudioEnvironment(AbsentSocket());
     environment.push_back(CookieEntry());
     return environment;
+}
+
+std::vector<std::string> AudioCapture::NoServerEnvironment() const
+{
+    std::vector<std::string> environment = PulseAudioFirstEnvironment(AbsentSocket());
+    environment.push_back(CookieEntry());
+    return environment;
+}
+
+std::string AudioCapture::AbsentSocket() const
+{
+    return (serverDirectory / "absent-socket").string();
 }
 
 bool AudioCapture::IsOutputNotice(const std::string& line)

@@ -63,6 +63,10 @@ public:
     /// \brief The entries that leave a game without an audio output: they send it to a sound server that is not there.
     std::vector<std::string> NoOutputEnvironment() const;
 
+    /// \brief The entries that send a game first to a sound server that is not there, and leave the audio library
+    /// the other outputs it tries for a player, the sound card among them: on a machine without one, no output.
+    std::vector<std::string> NoServerEnvironment() const;
+
     /// \brief Whether a line of the game's error output only says that its output runs as Environment() has it.
     static bool IsOutputNotice(const std::string& line);
 
@@ -102,6 +106,9 @@ private:
 
     /// \brief What a failed wait reports about the capture.
     std::string State() const;
+
+    /// \brief Where no server listens, beside the capture's own.
+    std::string AbsentSocket() const;
 
     /// \brief The entry that has a client of the server keep its cookie, which it makes if it finds none, in the
     /// server's directory rather than in the tester's home.
