@@ -24,7 +24,9 @@ AudioOutputCheck::AudioOutputCheck() : child(TryOutput)
 void AudioOutputCheck::Apply()
 {
     AskForSteadyAudioOutput();
-    // Where the child could not be started or waited for, there is no way to tell: the settings stay.
+    // A child that could not be started, or ended without its answer (killed, or with another status),
+    // has said nothing of the output; silence would take the sound from a player who has one, so the
+    // settings stay.
     if (child.Answer() == false)
         ChooseSilentAudioOutput();
 }

@@ -45,13 +45,15 @@ class ChildCheck
 public:
     /// \brief Starts check in a child process: a fork of this one, or on Windows this program started
     /// again with an argument that RunChildCheck knows. What the child writes on its error stream is
-    /// not shown.
+    /// not shown. A SIGCHLD that a launcher left ignored is given back its default first, so that the
+    /// child's end waits to be read.
     explicit ChildCheck(bool (*check)());
 
     ChildCheck(const ChildCheck&) = delete;
     ChildCheck& operator=(const ChildCheck&) = delete;
 
-    /// \brief Waits for the child's answer; nothing where it could not be started or waited for.
+    /// \brief Waits for the child's answer; nothing where it could not be started or waited for, or ended without
+    /// giving one (killed by a signal, or with another status).
     std::optional<bool> Answer();
 
 private:
