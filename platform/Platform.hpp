@@ -45,7 +45,7 @@ class ChildCheck
 public:
     /// \brief Starts check in a child process: a fork of this one, or on Windows this program started
     /// again with an argument that RunChildCheck knows. What the child writes on its error stream is
-    /// not shown. A SIGCHLD that a launcher left ignored is given back its default first, so that the
+    /// not shown. Where a launcher left SIGCHLD ignored, its default is given back first, so that the
     /// child's end waits to be read.
     explicit ChildCheck(bool (*check)());
 
