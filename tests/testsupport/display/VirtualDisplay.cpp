@@ -9,8 +9,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -30,7 +30,9 @@ int IgnoreError(Display*, XErrorEvent*)
 // host ...") once it has let it in, which counts it among its clients, and each that leaves ("client 3
 // disconnected").
 const char* const ClientAuditLevel = "2";
-const std::regex ClientAuditLine(R"(^AUDIT: .*: client (\d+) (connected|disconnected)\b)");
+// Such a line: "AUDIT: <date>: <the server's process id>: client 3 connected from local host ( ... )".
+const std::string AuditLineStart = "AUDIT: ";
+const std::string ClientWord = ": client ";
 
 // Reads the display number that the server writes once it accepts connections.
 std::string ReadDisplayNumber(int descriptor)
@@ -139,12 +141,16 @@ VirtualDisplay::ClientLog VirtualDisplay::Clients() const
     std::set<std::string> counted;
     for (const std::string& line : Lines(ReadFile(log)))
     {
-        std::smatch entry;
-        if (!std::regex_search(line, entry, ClientAuditLine))
+        const std::size_t client = line.find(ClientWord);
+        if (line.rfind(AuditLineStart, 0) != 0 || client == std::string::npos)
             continue;
-        if (entry[2] == "connected")
-            counted.insert(entry[1]);
-        else if (counted.erase(entry[1]) == 1 && counted.empty())
+        std::istringstream words(line.substr(client + ClientWord.size()));
+        std::string number;
+        std::string event;
+        words >> number >> event;
+        if (event == "connected")
+            counted.insert(number);
+        else if (event == "disconnected" && counted.erase(number) == 1 && counted.empty())
             ++clients.resets;
     }
     clients.connected = counted.size();
