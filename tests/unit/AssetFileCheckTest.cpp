@@ -584,7 +584,7 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
         {{"PNG of RGBA with 1 bit a sample, its header's checksum not mended", ball,
           [](std::string& bytes) { DamagedFiles::SetBigEndian(bytes, PngLayout::BitDepth, 1); }},
          "bit depth 1 with colour type 6, "},
-        // The decoder unpacks grey and alpha of fewer than 8 bits as it would grey alone, into garbage.
+        // The decoder reads grey and alpha of fewer than 8 bits as though the format allowed it, into garbage.
         {{"grey-and-alpha PNG at 1 bit", ball, AsGreyAndAlpha(1)}, "bit depth 1 with colour type 4, "},
         {{"grey-and-alpha PNG at 2 bits", ball, AsGreyAndAlpha(2)}, "bit depth 2 with colour type 4, "},
         {{"grey-and-alpha PNG at 4 bits", ball, AsGreyAndAlpha(4)}, "bit depth 4 with colour type 4, "},
