@@ -56,10 +56,10 @@ std::optional<bool> ChildCheck::Answer()
 }
 
 // The child ends as a forked one does with _exit, without the teardown of the program and its
-// libraries. ExitProcess would first stop the audio library's threads wherever they stood, then run the
+// libraries. ExitProcess would first stop the audio library's threads wherever they stand, then run the
 // library's teardown, which destroys a condition variable that one of those threads waits on: where
-// that thread had been stopped holding the variable's spin lock, the teardown spun on it forever, and
-// the game waited for the answer behind a black window.
+// that thread was stopped holding the variable's spin lock, the teardown spins on it forever, and the
+// game waits for the answer behind a black window.
 std::optional<int> RunChildCheck(int argc, char* argv[], bool (*check)())
 {
     if (argc != 2 || std::strcmp(argv[1], ChildCheckArgument) != 0)
