@@ -12,8 +12,9 @@
 // pixels into a texture, which needs an OpenGL context and so a display; the upload reads no byte
 // of the file, so the decoder is where a damaged file does its harm, and it runs without a display.
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    LimitEachInputsMemory(*argc, *argv);
     // The library's complaints about each broken file would drown the fuzzer's own report.
     sf::err().rdbuf(nullptr);
     return 0;
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const InputMemoryLimit memory;
     const std::string path = AsScratchFile(data, size);
     if (!FindPictureFileFault(path))
     {

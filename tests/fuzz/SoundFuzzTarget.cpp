@@ -14,8 +14,9 @@
 // at once, and as a music, which is opened and then decoded a second at a time while it plays; the
 // effect's decoding reads every sample the music would, but for a file longer than an effect holds.
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    LimitEachInputsMemory(*argc, *argv);
     // Sound buffers and musics need an audio output in SFML 2, and the fuzzer has none to play into.
     ChooseSilentAudioOutput();
     // The library closes its output when its last sound object goes and opens it again for the next,
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const InputMemoryLimit memory;
     const std::string path = AsScratchFile(data, size);
     if (!FindSoundFileFault(path, SoundUse::Held))
     {
