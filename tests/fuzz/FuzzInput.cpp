@@ -17,7 +17,7 @@ constexpr long long BytesInMiB = 1024 * 1024;
 
 long long limitMiB = 0;
 // The bytes allocated and not yet freed since the count began, below zero once more has been freed
-// of what was allocated before it: only differences tell. Other threads allocate too.
+// of what was allocated before it: only differences tell. The library's own threads allocate too.
 std::atomic<long long> heldBytes{0};
 std::atomic<long long> heldAtInputStart{0};
 std::atomic<bool> inputRuns{false};
