@@ -4,17 +4,19 @@
 #include "Project.hpp"
 #include "series/SfmlSeries.hpp"
 #include "testsupport/Files.hpp"
+#include "testsupport/gtest/TestDirectory.hpp"
 #include "testsupport/process/ToolRun.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -37,6 +39,27 @@ fs::path DataFolder(const fs::path& prefix)
     return prefix / "share/games/tavorin";
 }
 
+// Where an install into prefix puts what a player types to start the game.
+fs::path GamesFolder(const fs::path& prefix)
+{
+    return prefix / "games";
+}
+
+// Where an install into prefix puts the game program itself, which the launcher starts.
+fs::path ProgramFile(const fs::path& prefix)
+{
+    return prefix / "lib/games/tavorin/tavorin";
+}
+
+// A folder of the session that holds nothing, outside the data folder: where a player may be when
+// typing the game's name.
+fs::path EmptyFolder(const GameSession& session)
+{
+    const fs::path folder = session.Directory() / "empty";
+    fs::create_directories(folder);
+    return folder;
+}
+
 // The keys of a launcher's [Desktop Entry] group.
 std::map<std::string, std::string> ReadLauncher(const fs::path& file)
 {
@@ -53,8 +76,8 @@ std::map<std::string, std::string> ReadLauncher(const fs::path& file)
     return keys;
 }
 
-// The installed launcher and metainfo below prefix, checked with the desktop's own validators; the
-// launcher must start the game of that prefix in its data folder. Returns the launcher's keys.
+// The installed desktop launcher and metainfo below prefix, checked with the desktop's own validators;
+// the desktop launcher must run the game's command of that prefix. Returns the desktop launcher's keys.
 std::map<std::string, std::string> CheckedLauncher(const GameSession& session, const fs::path& prefix)
 {
     const fs::path launcher = prefix / "share/applications" / (AppId + ".desktop");
@@ -67,8 +90,7 @@ std::map<std::string, std::string> CheckedLauncher(const GameSession& session, c
     EXPECT_TRUE(AppStreamValidates(session.Directory(), metainfo));
 
     std::map<std::string, std::string> keys = ReadLauncher(launcher);
-    EXPECT_EQ(keys["Exec"], (prefix / "games/tavorin").string());
-    EXPECT_EQ(keys["Path"], DataFolder(prefix).string());
+    EXPECT_EQ(keys["Exec"], (GamesFolder(prefix) / "tavorin").string());
     return keys;
 }
 
@@ -155,31 +177,26 @@ void ExpectDocumentsInstalled(const GameSession& session, const fs::path& prefix
         << metainfo;
     EXPECT_EQ(metainfo.find("<screenshot"), std::string::npos) << "no screenshot address was given";
 
-    // The page renders without a warning and tells how to start this prefix's game in its data folder.
+    // The page renders without a warning and names this prefix's data folder.
     const fs::path manualPage = prefix / "share/man/man6/tavorin.6.gz";
     const ToolRun page =
         RunTool(session.Directory(), {"man", "--warnings", "-l", manualPage.string()}, "man", {"MANWIDTH=200"});
     EXPECT_TRUE(Succeeded(page));
     EXPECT_EQ(page.errors, "");
-    const std::string start = "cd " + DataFolder(prefix).string() + " && " + (prefix / "games/tavorin").string();
-    EXPECT_NE(page.output.find(start), std::string::npos) << page.output;
+    EXPECT_NE(page.output.find((DataFolder(prefix) / "ressources/").string()), std::string::npos) << page.output;
     EXPECT_NE(page.output.find("Tavorin " + Version + " "), std::string::npos) << page.output;
 }
 
-// Starts the game as its launcher does, the Exec command in the Path folder, and sees the menu drawn
-// from the installed pictures, in a window of the launcher's class, with nothing to report; then
-// closes it.
-void PlayFromLauncher(GameSession& session, std::map<std::string, std::string> launcher)
+// Starts the game as a player does who types its name in an empty folder, with the prefix's games
+// folder on the shell's PATH, and sees the menu drawn from the installed pictures, in a window of the
+// desktop launcher's class, with nothing to report; then closes it.
+void PlayTypedInAnEmptyFolder(GameSession& session, const fs::path& prefix,
+                              std::map<std::string, std::string> launcher)
 {
-    // Our launcher's Exec is a plain command line: no quoting and no field codes.
-    std::vector<std::string> command;
-    std::istringstream words(launcher["Exec"]);
-    for (std::string word; words >> word;)
-        command.push_back(word);
-    ASSERT_FALSE(command.empty());
-
-    session.Start(command, launcher["Path"]);
-    EXPECT_TRUE(session.Window().WaitForPixels(BackgroundAsInstalled(launcher["Path"]), Patience));
+    const char* const path = std::getenv("PATH");
+    session.Start({"sh", "-c", "tavorin"}, EmptyFolder(session),
+                  {"PATH=" + GamesFolder(prefix).string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
+    EXPECT_TRUE(session.Window().WaitForPixels(BackgroundAsInstalled(DataFolder(prefix)), Patience));
     EXPECT_EQ(session.Window().ClassName(), launcher["StartupWMClass"]);
     session.Window().Close();
     EXPECT_TRUE(session.EndsCleanly());
@@ -229,7 +246,7 @@ protected:
     InstallEndToEnd() : LinuxOnlyTest("the install tree and its launcher") {}
 };
 
-TEST_F(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMenu)
+TEST_F(InstallEndToEnd, AnInstallIntoAPrefixGivesAGameThatStartsOnItsMenuFromAnyFolder)
 {
     GameSession session(GameSession::Assets::None);
     const fs::path prefix = session.Directory() / "prefix";
@@ -244,10 +261,38 @@ TEST_F(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnIts
     const std::map<std::string, std::string> launcher = CheckedLauncher(session, prefix);
     ExpectDocumentsInstalled(session, prefix);
     ExpectIconInstalled(prefix, launcher);
-    PlayFromLauncher(session, launcher);
+    PlayTypedInAnEmptyFolder(session, prefix, launcher);
 }
 
-TEST_F(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAndPurgesWithoutATrace)
+TEST_F(InstallEndToEnd, TheLauncherRunsTheProgramInTheDataFolderWithItsArgumentsOrSaysThatTheFolderIsGone)
+{
+    const TestDirectory scratch("tavorin-launcher-");
+    const fs::path prefix = scratch.Path() / "prefix";
+    ASSERT_TRUE(Succeeded(RunTool(scratch.Path(),
+                                  {TAVORIN_CMAKE, "--install", BuildDirectory.string(), "--prefix", prefix.string()},
+                                  "install")));
+    // In the program's place, one that tells where it runs, whose child it is and what it was given.
+    ASSERT_TRUE(fs::is_regular_file(ProgramFile(prefix))) << ProgramFile(prefix);
+    std::ofstream(ProgramFile(prefix)) << "#!/bin/sh\npwd\necho \"$PPID\"\nfor argument; do echo \"[$argument]\"; done\n";
+    const fs::path launcher = GamesFolder(prefix) / "tavorin";
+    const std::vector<std::string> command = {launcher.string(), "two words", "*", ""};
+
+    // The launcher becomes the program (the test is its parent), and hands on every argument as it is.
+    const ToolRun run = RunTool(scratch.Path(), command, "launcher");
+    EXPECT_TRUE(Succeeded(run));
+    EXPECT_EQ(run.output, DataFolder(prefix).string() + "\n" + std::to_string(getpid()) + "\n[two words]\n[*]\n[]\n");
+    EXPECT_EQ(run.errors, "");
+
+    // Without its data folder the game would show a black window: the launcher says so in one line instead.
+    fs::remove_all(DataFolder(prefix));
+    const ToolRun withoutData = RunTool(scratch.Path(), command, "launcher-without-data");
+    EXPECT_FALSE(Succeeded(withoutData));
+    EXPECT_EQ(withoutData.output, "");
+    EXPECT_EQ(Lines(withoutData.errors).size(), 1U) << withoutData.errors;
+    EXPECT_NE(withoutData.errors.find(DataFolder(prefix).string()), std::string::npos) << withoutData.errors;
+}
+
+TEST_F(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromAnyFolderAndPurgesWithoutATrace)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "installing a Debian package takes root";
@@ -285,12 +330,13 @@ TEST_F(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromItsLauncherAn
     EXPECT_NE(page.output.find("tavorin - two-paddle ball game"), std::string::npos) << page.output;
 
     ExpectIconInstalled(PackagePrefix, launcher);
-    PlayFromLauncher(session, launcher);
+    PlayTypedInAnEmptyFolder(session, PackagePrefix, launcher);
 
     removal.reset();
     EXPECT_FALSE(IsPackageInstalled(session)) << ReadFile(session.Directory() / "dpkg-purge.out");
     for (const fs::path& file : packageFiles)
         EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_FALSE(fs::exists(DataFolder(PackagePrefix)));
+    EXPECT_FALSE(fs::exists(ProgramFile(PackagePrefix).parent_path()));
     EXPECT_FALSE(fs::exists(PackagePrefix / "share/doc" / PackageName));
 }
