@@ -7,6 +7,9 @@ set(TAVORIN_SCREENSHOT_URL "" CACHE STRING
 set(TAVORIN_HOMEPAGE_URL "" CACHE STRING
     "Public address of the project's home page for the metainfo and the package (docs/packaging.md); none when empty")
 set(TAVORIN_GAMES_BINDIR "games")
+# The game program, which the launcher in the games folder starts in the data folder. Below lib/, as
+# Debian's games keep theirs, not in the multiarch folder that CMAKE_INSTALL_LIBDIR may name.
+set(TAVORIN_PROGRAMDIR "lib/games/tavorin")
 set(TAVORIN_DATADIR "${CMAKE_INSTALL_DATAROOTDIR}/games/tavorin")
 set(TAVORIN_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/tavorin")
 set(TAVORIN_ASSETS "${PROJECT_SOURCE_DIR}/ressources")
@@ -23,13 +26,13 @@ execute_process(COMMAND date --utc --date "${TAVORIN_RELEASE_DATE_RFC2822}" +%F
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS tavorin RUNTIME DESTINATION "${TAVORIN_GAMES_BINDIR}")
-# A stripped install (cpack's, `cmake --install --strip`) strips as Debian does (dh_strip): the
-# compiler's .comment and the .note section go too.
+install(TARGETS tavorin RUNTIME DESTINATION "${TAVORIN_PROGRAMDIR}")
+# A stripped install (cpack's, `cmake --install --strip`) strips the program as Debian does
+# (dh_strip): the compiler's .comment and the .note section go too.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TAVORIN_GAMES_BINDIR}/tavorin\"
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TAVORIN_PROGRAMDIR}/tavorin\"
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 
@@ -50,9 +53,9 @@ install(FILES "${TAVORIN_ICON}"
 
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" DESTINATION "${TAVORIN_DOCDIR}")
 
-# The launcher and the manual page name the paths of the prefix being installed to, so that
-# `cmake --install --prefix` gets them for that prefix: they are made while installing, and the
-# compressed documents with them.
+# The launcher, the desktop file and the manual page name the paths of the prefix being installed
+# to, so that `cmake --install --prefix` gets them for that prefix: they are made while installing,
+# and the compressed documents with them.
 configure_file("${CMAKE_CURRENT_LIST_DIR}/InstallGenerated.cmake.in" "${PROJECT_BINARY_DIR}/packaging/InstallGenerated.cmake"
                @ONLY)
 install(SCRIPT "${PROJECT_BINARY_DIR}/packaging/InstallGenerated.cmake")

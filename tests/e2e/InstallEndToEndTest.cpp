@@ -267,7 +267,8 @@ TEST_F(InstallEndToEnd, AnInstallIntoAPrefixGivesAGameThatStartsOnItsMenuFromAny
 TEST_F(InstallEndToEnd, TheLauncherRunsTheProgramInTheDataFolderWithItsArgumentsOrSaysThatTheFolderIsGone)
 {
     const TestDirectory scratch("tavorin-launcher-");
-    const fs::path prefix = scratch.Path() / "prefix";
+    // A blank in the prefix, as in a player's own "My Games" folder, stays inside the launcher's paths.
+    const fs::path prefix = scratch.Path() / "my games";
     ASSERT_TRUE(Succeeded(RunTool(scratch.Path(),
                                   {TAVORIN_CMAKE, "--install", BuildDirectory.string(), "--prefix", prefix.string()},
                                   "install")));
