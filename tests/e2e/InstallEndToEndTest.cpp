@@ -60,8 +60,8 @@ fs::path EmptyFolder(const GameSession& session)
     return folder;
 }
 
-// The keys of a launcher's [Desktop Entry] group.
-std::map<std::string, std::string> ReadLauncher(const fs::path& file)
+// The keys of a desktop file's [Desktop Entry] group.
+std::map<std::string, std::string> ReadDesktopEntry(const fs::path& file)
 {
     std::map<std::string, std::string> keys;
     std::string group;
@@ -76,33 +76,33 @@ std::map<std::string, std::string> ReadLauncher(const fs::path& file)
     return keys;
 }
 
-// The installed desktop launcher and metainfo below prefix, checked with the desktop's own validators;
-// the desktop launcher must run the game's command of that prefix. Returns the desktop launcher's keys.
-std::map<std::string, std::string> CheckedLauncher(const GameSession& session, const fs::path& prefix)
+// The installed desktop file and metainfo below prefix, checked with the desktop's own validators;
+// its entry must run the game's command of that prefix. Returns the entry's keys.
+std::map<std::string, std::string> CheckedDesktopEntry(const GameSession& session, const fs::path& prefix)
 {
-    const fs::path launcher = prefix / "share/applications" / (AppId + ".desktop");
+    const fs::path desktopFile = prefix / "share/applications" / (AppId + ".desktop");
     const fs::path metainfo = prefix / "share/metainfo" / (AppId + ".metainfo.xml");
-    // desktop-file-validate succeeds on warnings too, so a clean launcher is one it says nothing about.
+    // desktop-file-validate succeeds on warnings too, so a clean desktop file is one it says nothing about.
     const ToolRun desktopCheck =
-        RunTool(session.Directory(), {"desktop-file-validate", launcher.string()}, "desktop-file-validate");
+        RunTool(session.Directory(), {"desktop-file-validate", desktopFile.string()}, "desktop-file-validate");
     EXPECT_TRUE(Succeeded(desktopCheck));
     EXPECT_EQ(desktopCheck.output + desktopCheck.errors, "");
     EXPECT_TRUE(AppStreamValidates(session.Directory(), metainfo));
 
-    std::map<std::string, std::string> keys = ReadLauncher(launcher);
+    std::map<std::string, std::string> keys = ReadDesktopEntry(desktopFile);
     EXPECT_EQ(keys["Exec"], (GamesFolder(prefix) / "tavorin").string());
     return keys;
 }
 
-// The icon in the hicolor theme, under the launcher's icon name: the game's own icon picture, in the
+// The icon in the hicolor theme, under the desktop entry's icon name: the game's own icon picture, in the
 // folder of its size.
-void ExpectIconInstalled(const fs::path& prefix, std::map<std::string, std::string> launcher)
+void ExpectIconInstalled(const fs::path& prefix, std::map<std::string, std::string> desktopEntry)
 {
     const fs::path picture = DataFolder(prefix) / FixtureAssets::Icon.path;
     sf::Image icon;
     ASSERT_TRUE(icon.loadFromFile(picture.string()));
     const std::string size = std::to_string(icon.getSize().x) + "x" + std::to_string(icon.getSize().y);
-    const fs::path themed = prefix / "share/icons/hicolor" / size / "apps" / (launcher["Icon"] + ".png");
+    const fs::path themed = prefix / "share/icons/hicolor" / size / "apps" / (desktopEntry["Icon"] + ".png");
     EXPECT_TRUE(fs::exists(themed)) << themed;
     EXPECT_TRUE(ReadFile(themed) == ReadFile(picture)) << themed << " is not " << picture;
 }
@@ -189,15 +189,15 @@ void ExpectDocumentsInstalled(const GameSession& session, const fs::path& prefix
 
 // Starts the game as a player does who types its name in an empty folder, with the prefix's games
 // folder on the shell's PATH, and sees the menu drawn from the installed pictures, in a window of the
-// desktop launcher's class, with nothing to report; then closes it.
+// desktop entry's class, with nothing to report; then closes it.
 void PlayTypedInAnEmptyFolder(GameSession& session, const fs::path& prefix,
-                              std::map<std::string, std::string> launcher)
+                              std::map<std::string, std::string> desktopEntry)
 {
     const char* const path = std::getenv("PATH");
     session.Start({"sh", "-c", "tavorin"}, EmptyFolder(session),
                   {"PATH=" + GamesFolder(prefix).string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
     EXPECT_TRUE(session.Window().WaitForPixels(BackgroundAsInstalled(DataFolder(prefix)), Patience));
-    EXPECT_EQ(session.Window().ClassName(), launcher["StartupWMClass"]);
+    EXPECT_EQ(session.Window().ClassName(), desktopEntry["StartupWMClass"]);
     session.Window().Close();
     EXPECT_TRUE(session.EndsCleanly());
 }
@@ -258,10 +258,10 @@ TEST_F(InstallEndToEnd, AnInstallIntoAPrefixGivesAGameThatStartsOnItsMenuFromAny
     const std::vector<std::string> manifest = Lines(ReadFile(BuildDirectory / "install_manifest.txt"));
     EXPECT_EQ(FilesBelow(prefix), std::set<std::string>(manifest.begin(), manifest.end()));
 
-    const std::map<std::string, std::string> launcher = CheckedLauncher(session, prefix);
+    const std::map<std::string, std::string> desktopEntry = CheckedDesktopEntry(session, prefix);
     ExpectDocumentsInstalled(session, prefix);
-    ExpectIconInstalled(prefix, launcher);
-    PlayTypedInAnEmptyFolder(session, prefix, launcher);
+    ExpectIconInstalled(prefix, desktopEntry);
+    PlayTypedInAnEmptyFolder(session, prefix, desktopEntry);
 }
 
 TEST_F(InstallEndToEnd, TheLauncherRunsTheProgramInTheDataFolderWithItsArgumentsOrSaysThatTheFolderIsGone)
@@ -274,7 +274,10 @@ TEST_F(InstallEndToEnd, TheLauncherRunsTheProgramInTheDataFolderWithItsArguments
                                   "install")));
     // In the program's place, one that tells where it runs, whose child it is and what it was given.
     ASSERT_TRUE(fs::is_regular_file(ProgramFile(prefix))) << ProgramFile(prefix);
-    std::ofstream(ProgramFile(prefix)) << "#!/bin/sh\npwd\necho \"$PPID\"\nfor argument; do echo \"[$argument]\"; done\n";
+    std::ofstream(ProgramFile(prefix)) << "#!/bin/sh\n"
+                                          "pwd\n"
+                                          "echo \"$PPID\"\n"
+                                          "for argument; do echo \"[$argument]\"; done\n";
     const fs::path launcher = GamesFolder(prefix) / "tavorin";
     const std::vector<std::string> command = {launcher.string(), "two words", "*", ""};
 
@@ -317,7 +320,7 @@ TEST_F(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromAnyFolderAndP
     ASSERT_TRUE(Succeeded(RunTool(session.Directory(), {"dpkg", "--install", debs.front().string()}, "dpkg-install")));
     std::optional<PackageRemoval> removal(std::in_place, session);
 
-    const std::map<std::string, std::string> launcher = CheckedLauncher(session, PackagePrefix);
+    const std::map<std::string, std::string> desktopEntry = CheckedDesktopEntry(session, PackagePrefix);
     std::vector<fs::path> packageFiles;
     for (const std::string& line :
          Lines(RunTool(session.Directory(), {"dpkg", "--listfiles", PackageName}, "dpkg-list").output))
@@ -330,8 +333,8 @@ TEST_F(InstallEndToEnd, TheDebianPackageInstallsAGameThatStartsFromAnyFolderAndP
     EXPECT_TRUE(Succeeded(page));
     EXPECT_NE(page.output.find("tavorin - two-paddle ball game"), std::string::npos) << page.output;
 
-    ExpectIconInstalled(PackagePrefix, launcher);
-    PlayTypedInAnEmptyFolder(session, PackagePrefix, launcher);
+    ExpectIconInstalled(PackagePrefix, desktopEntry);
+    PlayTypedInAnEmptyFolder(session, PackagePrefix, desktopEntry);
 
     removal.reset();
     EXPECT_FALSE(IsPackageInstalled(session)) << ReadFile(session.Directory() / "dpkg-purge.out");
