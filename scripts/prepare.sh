@@ -16,7 +16,7 @@ packages="cmake g++ make libsfml-dev libx11-dev zlib1g-dev"
 case "$task" in
   game) ;;
   assets) packages+=" fonts-dejavu-core xvfb" ;;
-  tests) packages+=" libgtest-dev xvfb libxtst-dev pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
+  tests) packages+=" libgtest-dev xvfb weston xwayland libxtst-dev pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian man-db git" ;;
   bench) packages+=" libbenchmark-dev xvfb libxtst-dev libgl-dev" ;;
   # clang's libFuzzer and sanitizer runtimes come with libclang-rt-dev, the symbolizer of their
   # reports with llvm; the fuzz targets use the tests' support library, which links XTest.

@@ -38,7 +38,7 @@ std::vector<std::string> ForTheGame(std::vector<std::string> environment)
 }
 
 GameSession::GameSession(Assets assets)
-    : directory("tavorin-e2e-"), display(Directory() / "xvfb.log"), audio(Directory())
+    : directory("tavorin-e2e-"), display(Directory() / "display-server.log"), audio(Directory())
 {
     if (assets != Assets::None)
         FixtureAssets::CopyInto(Directory());
@@ -75,7 +75,8 @@ void GameSession::Start(const std::vector<std::string>& command, const std::file
     if (!PollUntil(Patience, [this] { return !GameWindow::Find(display); }))
         throw std::runtime_error("the previous game's window is still there");
     std::vector<std::string> gameEnvironment = audio.Environment();
-    gameEnvironment.push_back("DISPLAY=" + display.Name());
+    const std::vector<std::string> shownOn = display.Environment();
+    gameEnvironment.insert(gameEnvironment.end(), shownOn.begin(), shownOn.end());
     gameEnvironment.insert(gameEnvironment.end(), environment.begin(), environment.end());
     game = std::make_unique<ChildProcess>(ChildProcess::Launch{command, workingDirectory, ForTheGame(gameEnvironment),
                                                                Directory() / "game-stdout.txt",

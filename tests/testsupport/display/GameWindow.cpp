@@ -33,14 +33,6 @@ bool IsShown(Display* connection, Window window)
     return XGetWindowAttributes(connection, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
-bool HasFocus(Display* connection, Window window)
-{
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(connection, &focus, &revert);
-    return focus == window;
-}
-
 // The window titled Title, searched depth first below parent.
 Window FindTitled(Display* connection, Window parent)
 {
@@ -121,19 +113,14 @@ std::optional<GameWindow> GameWindow::Find(const VirtualDisplay& display)
 
 bool GameWindow::IsReady() const
 {
-    Display* connection = display->Connection();
-    return IsShown(connection, window) && HasFocus(connection, window);
+    return IsShown(display->Connection(), window) && display->HasFocus(window);
 }
 
 void GameWindow::Focus() const
 {
-    Display* connection = display->Connection();
     // The server refuses the focus for a window that is not shown yet.
-    if (IsShown(connection, window) && !HasFocus(connection, window))
-    {
-        XSetInputFocus(connection, window, RevertToParent, CurrentTime);
-        XFlush(connection);
-    }
+    if (IsShown(display->Connection(), window) && !display->HasFocus(window))
+        display->Focus(window);
 }
 
 sf::Color GameWindow::PixelAt(int x, int y) const

@@ -41,7 +41,7 @@ public:
     bool IsReady() const;
 
     /// \brief Gives the shown window the keyboard focus, as a window manager would: Wine's windows take none by
-    /// themselves on a server without one.
+    /// themselves on a server without one, and headless Weston focuses no window (VirtualDisplay::Focus).
     void Focus() const;
 
     /// \brief Whether every pixel shows its colour now (each channel within a small tolerance).

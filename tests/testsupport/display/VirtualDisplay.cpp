@@ -1,6 +1,8 @@
 #include "testsupport/display/VirtualDisplay.hpp"
 
 #include "testsupport/Files.hpp"
+#include "testsupport/display/DisplayServer.hpp"
+#include "testsupport/display/WestonCompositor.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -18,6 +20,9 @@ namespace
 {
 // A loaded machine can take a while to start a server.
 constexpr std::chrono::milliseconds StartTimeout(20000);
+
+constexpr unsigned ScreenWidth = 1024;
+constexpr unsigned ScreenHeight = 768;
 
 // A request about a window that has just gone (the game ended) must not end the test program,
 // which is what Xlib's own handler does; the failed call's result tells the caller instead.
@@ -62,16 +67,15 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile, Hold hold) 
     int numberPipe[2];
     if (pipe2(numberPipe, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for the X server");
-    std::vector<std::string> command = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    if (ChosenDisplayServer() == DisplayServer::Weston)
+        compositor = std::make_unique<WestonCompositor>();
+    const std::string screen = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24";
+    std::vector<std::string> xvfb = {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"};
     if (hold == Hold::Unheld)
-        command.insert(command.end(), {"-audit", ClientAuditLevel});
+        xvfb.insert(xvfb.end(), {"-audit", ClientAuditLevel});
     server = std::make_unique<ChildProcess>(
-        ChildProcess::Launch{command,
-                             logFile.parent_path(),
-                             {},
-                             logFile,
-                             logFile,
-                             numberPipe[1]});
+        compositor ? compositor->Launch(logFile, numberPipe[1], ScreenWidth, ScreenHeight)
+                   : ChildProcess::Launch{xvfb, logFile.parent_path(), {}, logFile, logFile, numberPipe[1]});
     close(numberPipe[1]);
     const std::string number = ReadDisplayNumber(numberPipe[0]);
     close(numberPipe[0]);
@@ -85,6 +89,8 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& logFile, Hold hold) 
     connection = XOpenDisplay(name.c_str());
     if (connection == nullptr)
         throw std::runtime_error("cannot connect to the X server " + name);
+    if (compositor && !WestonCompositor::WaitForWindowManager(connection, StartTimeout))
+        throw std::runtime_error("Weston's X window manager did not start on " + name + ": " + server->ErrorOutput());
 }
 
 VirtualDisplay::~VirtualDisplay()
@@ -101,6 +107,38 @@ const std::string& VirtualDisplay::Name() const
 _XDisplay* VirtualDisplay::Connection() const
 {
     return connection;
+}
+
+std::vector<std::string> VirtualDisplay::Environment() const
+{
+    std::vector<std::string> environment{"DISPLAY=" + name};
+    if (compositor)
+    {
+        const std::vector<std::string> session = compositor->Environment();
+        environment.insert(environment.end(), session.begin(), session.end());
+    }
+    return environment;
+}
+
+bool VirtualDisplay::HasFocus(unsigned long window) const
+{
+    if (compositor)
+        return keyWindow == window;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(connection, &focus, &revert);
+    return focus == window;
+}
+
+void VirtualDisplay::Focus(unsigned long window) const
+{
+    if (compositor)
+    {
+        keyWindow = window;
+        return;
+    }
+    XSetInputFocus(connection, window, RevertToParent, CurrentTime);
+    XFlush(connection);
 }
 
 void VirtualDisplay::PressKey(unsigned long keySymbol) const
@@ -162,5 +200,21 @@ void VirtualDisplay::QueueKey(unsigned long keySymbol, bool press) const
     const KeyCode code = XKeysymToKeycode(connection, keySymbol);
     if (code == 0)
         throw std::invalid_argument("the X server's keyboard has no key for symbol " + std::to_string(keySymbol));
-    XTestFakeKeyEvent(connection, code, press ? True : False, 0);
+    if (!compositor)
+    {
+        XTestFakeKeyEvent(connection, code, press ? True : False, 0);
+        return;
+    }
+    // The key as the server would deliver it to the focused window, which SFML takes as it takes a typed key. Keys
+    // sent so do not repeat while held.
+    if (keyWindow == 0)
+        return;
+    XEvent event{};
+    event.xkey.type = press ? KeyPress : KeyRelease;
+    event.xkey.window = keyWindow;
+    event.xkey.root = XDefaultRootWindow(connection);
+    event.xkey.time = CurrentTime;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = code;
+    XSendEvent(connection, keyWindow, True, press ? KeyPressMask : KeyReleaseMask, &event);
 }

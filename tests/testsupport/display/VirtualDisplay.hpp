@@ -8,12 +8,19 @@
 #include <string>
 #include <vector>
 
+class WestonCompositor;
 struct _XDisplay;
 
-/// A private X server (Xvfb, 1024 x 768 at 24 bits, no TCP) for one test, with a connection to it
-/// and a keyboard that types into whichever window has the focus: the game's, as no window
-/// manager runs and the game focuses its own window. Each test has its own server, so tests
-/// can run side by side.
+/// A private X server (1024 x 768 at 24 bits, no TCP) for one test, with a connection to it
+/// and a keyboard that types into whichever window has the focus. Each test has its own server, so tests
+/// can run side by side. The server is the one that TAVORIN_DISPLAY_SERVER chooses (DisplayServer.hpp):
+///
+/// - Xvfb, where no window manager runs and the game focuses its own window; the keys are XTest's.
+/// - Xwayland under Weston's headless compositor (WestonCompositor), as a Wayland session runs the game: Weston's
+///   window manager frames and places the windows, but the compositor has no seat to focus one with and takes back
+///   any focus that a client sets, so the keyboard's focus is kept here (Focus) and the keys are sent to that
+///   window as the server would deliver them. No pointer is ever moved there: a pointer warp ends Xwayland 22.1
+///   under headless Weston, and the game's connection with it.
 ///
 /// The screen is larger than the game's window because the window is placed off the vertical
 /// centre and would not fit on a 640 x 480 or 800 x 600 screen.
@@ -48,6 +55,17 @@ public:
     /// \brief The open connection, for GameWindow; null if the display is Unheld.
     _XDisplay* Connection() const;
 
+    /// \brief The "NAME=value" entries that show a program's windows here: DISPLAY, and under Weston what a Wayland
+    /// session adds (WAYLAND_DISPLAY, XDG_SESSION_TYPE).
+    std::vector<std::string> Environment() const;
+
+    /// \brief Whether the keys go to window.
+    bool HasFocus(unsigned long window) const;
+
+    /// \brief Gives window the keyboard focus, as a window manager would: on Xvfb, Wine's windows take none by
+    /// themselves; under Weston no window ever gets the server's.
+    void Focus(unsigned long window) const;
+
     /// \brief Presses a key, given by its X key symbol (XK_Up, XK_Return, XK_w, ... from <X11/keysym.h>).
     void PressKey(unsigned long keySymbol) const;
 
@@ -75,9 +93,12 @@ private:
     void QueueKey(unsigned long keySymbol, bool press) const;
 
     std::filesystem::path log;
+    std::unique_ptr<WestonCompositor> compositor;
     std::unique_ptr<ChildProcess> server;
     std::string name;
     _XDisplay* connection = nullptr;
+    /// Under Weston, the window that has the keyboard's focus; the server's own under Xvfb.
+    mutable unsigned long keyWindow = 0;
 };
 
 #endif
