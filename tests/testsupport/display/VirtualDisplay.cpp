@@ -206,7 +206,7 @@ void VirtualDisplay::QueueKey(unsigned long keySymbol, bool press) const
         return;
     }
     // The key as the server would deliver it to the focused window, which SFML takes as it takes a typed key. Keys
-    // sent so do not repeat while held.
+    // sent so do not repeat while held. Before any window has the focus they reach none, as a server's would.
     if (keyWindow == 0)
         return;
     XEvent event{};

@@ -17,9 +17,9 @@ struct _XDisplay;
 ///
 /// - Xvfb, where no window manager runs and the game focuses its own window; the keys are XTest's.
 /// - Xwayland under Weston's headless compositor (WestonCompositor), as a Wayland session runs the game: Weston's
-///   window manager frames and places the windows, but the compositor has no seat to focus one with and takes back
-///   any focus that a client sets, so the keyboard's focus is kept here (Focus) and the keys are sent to that
-///   window as the server would deliver them. No pointer is ever moved there: a pointer warp ends Xwayland 22.1
+///   window manager frames and places the windows, but the compositor has no seat to focus one with and the
+///   window manager takes back any focus that a client sets, so the keyboard's focus is kept here (Focus) and the
+///   keys are sent to that window as the server would deliver them. No pointer is ever moved there: a pointer warp ends Xwayland 22.1
 ///   under headless Weston, and the game's connection with it.
 ///
 /// The screen is larger than the game's window because the window is placed off the vertical
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<ChildProcess> server;
     std::string name;
     _XDisplay* connection = nullptr;
-    /// Under Weston, the window that has the keyboard's focus; the server's own under Xvfb.
+    /// Under Weston, the window that has the keyboard's focus; under Xvfb the server keeps it.
     mutable unsigned long keyWindow = 0;
 };
 
