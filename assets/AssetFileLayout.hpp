@@ -135,7 +135,9 @@ inline constexpr HeaderField Height{20, 4};
 /// grey and alpha or RGBA (0, 2, 3, 4 or 6).
 inline constexpr HeaderField BitDepth{24, 1};
 inline constexpr HeaderField ColourType{25, 1};
-inline constexpr std::size_t HeaderSize = ColourType.offset + ColourType.width;
+/// 1 for rows sent in seven passes over ever finer grids (Adam7), 0 for rows in their order.
+inline constexpr HeaderField Interlace{28, 1};
+inline constexpr std::size_t HeaderSize = Interlace.offset + Interlace.width;
 }
 
 #endif

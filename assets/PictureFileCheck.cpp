@@ -2,6 +2,7 @@
 
 #include "assets/AssetFileLayout.hpp"
 #include "assets/FileBytes.hpp"
+#include "assets/PngImageData.hpp"
 #include "series/LibraryLines.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -27,7 +28,7 @@ constexpr std::array<std::uint64_t, 6> ReadableBmpBits = {1, 4, 8, 16, 24, 32};
 // (32 MiB) keep one damaged file within what it may cost.
 constexpr std::uint64_t MaxPicturePixels = 8 * 1024 * 1024;
 // A PNG chunk may be megabytes long; its bytes are checked a piece of this size at a time.
-constexpr std::size_t ChecksumPieceSize = 64 * 1024;
+constexpr std::size_t PieceSize = 64 * 1024;
 
 std::optional<std::string> FindPixelCountFault(std::uint64_t width, std::uint64_t height)
 {
@@ -118,22 +119,33 @@ std::optional<std::string> FindBmpFault(const std::string& header, std::uint64_t
     return std::nullopt;
 }
 
+// Hands the count bytes from start to take, a piece at a time; false where the file ends first or
+// take refuses a piece.
+template <typename Take>
+bool ReadPieces(std::ifstream& file, std::uint64_t start, std::uint64_t count, Take take)
+{
+    while (count > 0)
+    {
+        const std::string piece =
+            ReadAt(file, start, static_cast<std::size_t>(std::min<std::uint64_t>(count, PieceSize)));
+        if (piece.empty() || !take(piece))
+            return false;
+        start += piece.size();
+        count -= piece.size();
+    }
+    return true;
+}
+
 // Whether the checksum that follows a PNG chunk's type and data, the count bytes from start, is theirs.
 bool ChunkChecksumMatches(std::ifstream& file, std::uint64_t start, std::uint64_t count)
 {
     uLong checksum = crc32(0, nullptr, 0);
-    while (count > 0)
-    {
-        const std::string piece =
-            ReadAt(file, start, static_cast<std::size_t>(std::min<std::uint64_t>(count, ChecksumPieceSize)));
-        if (piece.empty())
-            return false;
+    const bool read = ReadPieces(file, start, count, [&](const std::string& piece) {
         checksum = crc32(checksum, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
-        start += piece.size();
-        count -= piece.size();
-    }
-    const std::string stored = ReadAt(file, start, PngLayout::ChunkChecksumSize);
-    return stored.size() == PngLayout::ChunkChecksumSize &&
+        return true;
+    });
+    const std::string stored = ReadAt(file, start + count, PngLayout::ChunkChecksumSize);
+    return read && stored.size() == PngLayout::ChunkChecksumSize &&
            ReadBigEndianField(stored, {0, PngLayout::ChunkChecksumSize}) == checksum;
 }
 
@@ -149,19 +161,22 @@ std::string Printable(std::string type)
 // A PNG's size and pixel format, and its chunks, each of which the decoder reads whole into a
 // buffer of the length its header declares before it looks at the bytes. The decoder never looks
 // at a chunk's checksum, so a damaged chunk would otherwise be read as another or as wrong pixels.
+// Then the image data, which must inflate to the rows that the header makes.
 std::optional<std::string> FindPngFault(std::ifstream& file)
 {
     const std::string header = ReadAt(file, 0, PngLayout::HeaderSize);
     if (header.size() < PngLayout::HeaderSize)
         return std::string("the file ends inside its header");
-    if (std::optional<std::string> fault = FindPixelCountFault(ReadBigEndianField(header, PngLayout::Width),
-                                                               ReadBigEndianField(header, PngLayout::Height)))
+    const PngPixelFormat format{
+        ReadBigEndianField(header, PngLayout::Width), ReadBigEndianField(header, PngLayout::Height),
+        ReadBigEndianField(header, PngLayout::ColourType), ReadBigEndianField(header, PngLayout::BitDepth),
+        ReadBigEndianField(header, PngLayout::Interlace) == 1};
+    if (std::optional<std::string> fault = FindPixelCountFault(format.width, format.height))
         return fault;
-    const std::uint32_t colourType = ReadBigEndianField(header, PngLayout::ColourType);
-    const std::uint32_t bitDepth = ReadBigEndianField(header, PngLayout::BitDepth);
-    if (!IsPngPixelFormat(colourType, bitDepth))
-        return "bit depth " + std::to_string(bitDepth) + " with colour type " + std::to_string(colourType) +
-               ", which the PNG format does not allow";
+    if (!IsPngPixelFormat(format.colourType, format.bitDepth))
+        return "bit depth " + std::to_string(format.bitDepth) + " with colour type " +
+               std::to_string(format.colourType) + ", which the PNG format does not allow";
+    PngImageData imageData(format);
     const std::uint64_t size = FileSize(file);
     for (std::uint64_t position = PngLayout::Signature.size();;)
     {
@@ -178,8 +193,12 @@ std::optional<std::string> FindPngFault(std::ifstream& file)
         // chunk's data as the next chunk.
         if (!ChunkChecksumMatches(file, typeStart, PngLayout::ChunkType.width + length))
             return "its \"" + Printable(type) + "\" chunk's checksum does not match its bytes";
+        // The data's own fault is told as soon as it is found, before the chunks after it are read.
+        if (type == "IDAT" && !ReadPieces(file, typeStart + PngLayout::ChunkType.width, length,
+                                          [&](const std::string& piece) { return imageData.Take(piece); }))
+            return imageData.Fault();
         if (type == "IEND")
-            return std::nullopt;
+            return imageData.Fault();
     }
 }
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -247,6 +248,26 @@ std::size_t PixelsNotOf(const sf::Image& picture, sf::Color colour)
         for (unsigned x = 0; x < picture.getSize().x; ++x)
             other += PixelAt(picture, {x, y}) == colour ? 0 : 1;
     return other;
+}
+
+// The bytes of a row of a PNG without interlacing, its filter byte included.
+std::size_t PngRowSize(const std::string& png)
+{
+    const std::size_t samples = ReadBigEndianField(png, PngLayout::ColourType) == 6 ? 4 : 3;
+    return 1 + ReadBigEndianField(png, PngLayout::Width) * samples * ReadBigEndianField(png, PngLayout::BitDepth) / 8;
+}
+
+// Gives a PNG's third row, of the rows it sends in their order, a filter type that the format does not have.
+void SetThirdRowsFilterTo5(std::string& png)
+{
+    const std::size_t rowSize = PngRowSize(png);
+    DamagedFiles::ChangePngRows(png, [=](std::string& rows) { rows.at(2 * rowSize) = 5; });
+}
+
+void DropLastPngRow(std::string& png)
+{
+    const std::size_t rowSize = PngRowSize(png);
+    DamagedFiles::ChangePngRows(png, [=](std::string& rows) { rows.resize(rows.size() - rowSize); });
 }
 
 void StartPixelsAByteEarly(std::string& bmp)
@@ -509,6 +530,21 @@ TEST(AssetFileCheck, PicturesWhosePixelsAreNotInTheFileAreRefusedWithOneLine)
              DamagedFiles::FlipBit(bytes, (data + text.size()) * 8 - 1);
          }},
         {"PNG cut before its end", png, CutShortBy(1)},
+        // The decoder reads the rows the header declares and ignores the rest: a strip of the picture.
+        {"PNG whose header says 1 pixel high", png,
+         [](std::string& bytes) { DamagedFiles::SetPngHeader(bytes, PngLayout::Height, 1); }},
+        {"PNG whose header says 1 pixel wide", png,
+         [](std::string& bytes) { DamagedFiles::SetPngHeader(bytes, PngLayout::Width, 1); }},
+        {"PNG whose header says its rows are interlaced", png,
+         [](std::string& bytes) { DamagedFiles::SetPngHeader(bytes, PngLayout::Interlace, 1); }},
+        {"PNG with a row of filter type 5", png, SetThirdRowsFilterTo5},
+        {"PNG whose image data lacks its last row", png, DropLastPngRow},
+        {"PNG whose image data holds a byte more", png,
+         [](std::string& bytes) { DamagedFiles::ChangePngRows(bytes, [](std::string& rows) { rows += '\0'; }); }},
+        {"PNG whose image data is cut inside its compressed stream", png,
+         [](std::string& bytes) {
+             DamagedFiles::ChangePngCompressedData(bytes, [](std::string& data) { data.resize(data.size() / 2); });
+         }},
         {"GIF of 25856 x 17094 pixels and nothing else", good,
          [](std::string& bytes) { bytes = std::string("GIF89a\x00\x65\xC6\x42\x00\x00", 12); }},
         {"JPEG cut inside a marker", good, [](std::string& bytes) { bytes = std::string("\xFF\xD8\xFF\xE6\x32", 5); }},
@@ -592,6 +628,24 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
         {{"PNG with a bit flipped in its pixel data's length", ball, FlipIdatLengthsLowestBit}, idatChecksumFault},
         {{"PNG with a bit flipped in its pixel data's type", ball, FlipIdatTypesFirstLetter},
          "its \"?DAT\" chunk's checksum does not match its bytes"},
+        // Each of these the decoder refuses itself, or shows a strip of, with no word of where it went wrong.
+        {{"PNG whose header says 1 pixel high", ball,
+          [](std::string& bytes) { DamagedFiles::SetPngHeader(bytes, PngLayout::Height, 1); }},
+         "its image data inflates to more than the 41 bytes that its 10 x 1 pixels take"},
+        {{"PNG whose image data lacks its last row", ball, DropLastPngRow},
+         "its image data inflates to 369 bytes, where its 10 x 10 pixels take 410"},
+        {{"PNG with a row of filter type 5", ball, SetThirdRowsFilterTo5},
+         "row 2 of its image data has filter type 5, where the PNG format has 0 to 4"},
+        {{"PNG whose image data ends before its compressed stream's checksum", ball,
+          [](std::string& bytes) {
+              DamagedFiles::ChangePngCompressedData(bytes, [](std::string& data) { data.resize(data.size() - 4); });
+          }},
+         "its image data ends inside its compressed stream"},
+        {{"PNG whose compressed image data is damaged", ball,
+          [](std::string& bytes) {
+              DamagedFiles::ChangePngCompressedData(bytes, [](std::string& data) { data.at(0) = 0; });
+          }},
+         "its image data does not inflate: "},
     };
     for (const Case& fault : cases)
     {
@@ -607,4 +661,42 @@ TEST(AssetFileCheck, AFaultThatOtherRulesAlsoCatchIsRefusedForItsOwnReason)
             EXPECT_EQ(found->rfind(fault.reason, 0), 0U) << fault.damage.name << ": " << *found;
         }
     }
+}
+
+// Pictures of few bits a pixel, and interlaced ones whose seven passes are each sent whole or, for a
+// picture too small for them, left out: every one is let through and shows its every pixel in place.
+TEST(AssetFileCheck, PngsOfEveryRowLayoutLoadWithEveryPixelInPlace)
+{
+    struct Size
+    {
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    // 1 x 1 has the first pass alone; 5 x 1 and 1 x 5 lack every pass that starts further right or
+    // further down; 9 x 10 and 33 x 17 end inside each pass's grid.
+    const Size sizes[] = {{1, 1}, {5, 1}, {1, 5}, {3, 3}, {8, 8}, {9, 10}, {33, 17}};
+    const ErrorCapture errors;
+    for (const bool interlaced : {false, true})
+        for (const unsigned bits : {1U, 2U, 4U, 8U, 32U})
+            for (const Size& size : sizes)
+            {
+                const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height) + "-" +
+                                         std::to_string(bits) + (interlaced ? "-interlaced" : "") + ".png";
+                SCOPED_TRACE(name);
+                const fs::path path = Damaged / name;
+                DamagedFiles::Write(path, DamagedFiles::PatternPng(size.width, size.height, bits, interlaced));
+                sf::Texture picture;
+                ASSERT_TRUE(LoadPicture(picture, path.string()));
+                const sf::Image pixels = picture.copyToImage();
+                ASSERT_EQ(pixels.getSize(), sf::Vector2u(size.width, size.height));
+                for (std::uint32_t y = 0; y < size.height; ++y)
+                    for (std::uint32_t x = 0; x < size.width; ++x)
+                    {
+                        const std::array<std::uint8_t, 4> expected = DamagedFiles::PatternPixel(x, y, bits);
+                        const sf::Color pixel = PixelAt(pixels, {x, y});
+                        ASSERT_EQ((std::array<std::uint8_t, 4>{pixel.r, pixel.g, pixel.b, pixel.a}), expected)
+                            << "at " << x << ", " << y;
+                    }
+            }
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>());
 }
