@@ -11,16 +11,14 @@
 
 namespace
 {
-// The one screen that exists. It has static storage so that when a screen ends the game from
-// inside its event step, exit still destroys it: its music and sounds are released and the audio
-// device closes cleanly. The screens share no base class with a virtual destructor, as the loop
-// knows each one's class where it builds it; a shared_ptr<void> keeps the deleter of the class it
-// was made from, so it runs the right destructor whichever screen it holds.
-std::shared_ptr<void> currentScreen;
+// The one screen that exists, held by the loop. The screens share no base class with a virtual
+// destructor, as the loop knows each one's class where it builds it; a shared_ptr<void> keeps the
+// deleter of the class it was made from, so it runs the right destructor whichever screen it holds.
+using ScreenHolder = std::shared_ptr<void>;
 
 // Destroys the previous screen, then builds the next one on the heap.
 template <typename ScreenType, typename... Arguments>
-ScreenType& BuildScreen(Arguments... arguments)
+ScreenType& BuildScreen(ScreenHolder& currentScreen, Arguments... arguments)
 {
     currentScreen.reset();
     auto screen = std::make_shared<ScreenType>(arguments...);
@@ -73,21 +71,30 @@ void RunScreenLoop(sf::RenderWindow& window, const ImageTable& imageTable, std::
     // game still closes the device on its way out; and it is made here, after start-up has chosen
     // the audio output.
     static const sf::SoundBuffer audioDeviceHold;
+    // The screen has static storage so that when a screen ends the game from inside its event step,
+    // exit still destroys it, before the hold above: its music and sounds are released and the audio
+    // device closes cleanly. Exit destroys statics in the reverse order of their making, and these
+    // two are made here, after the audio library's own (its device's lock among them). A screen held
+    // outside a function would be made before those where the library is linked into the program,
+    // as in the downloads, and destroyed after them: its sounds would take a lock already freed, and
+    // the game could hang on its way out.
+    static ScreenHolder currentScreen;
     for (;;)
     {
         const ScreenKind kind = ChooseScreen(screenChoice);
         switch (kind)
         {
         case ScreenKind::Menu:
-            RunMenuFrames(BuildScreen<MenuScreen>(imageTable.data()), window, event, screenChoice);
+            RunMenuFrames(BuildScreen<MenuScreen>(currentScreen, imageTable.data()), window, event, screenChoice);
             break;
         case ScreenKind::OnePlayerMatch:
         case ScreenKind::TwoPlayerMatch:
-            RunMatchFrames(BuildScreen<MatchScreen>(imageTable.data(), kind == ScreenKind::TwoPlayerMatch), window,
-                           event);
+            RunMatchFrames(
+                BuildScreen<MatchScreen>(currentScreen, imageTable.data(), kind == ScreenKind::TwoPlayerMatch), window,
+                event);
             break;
         case ScreenKind::Options:
-            RunMenuFrames(BuildScreen<OptionsScreen>(imageTable.data()), window, event, screenChoice);
+            RunMenuFrames(BuildScreen<OptionsScreen>(currentScreen, imageTable.data()), window, event, screenChoice);
             break;
         }
         currentScreen.reset();

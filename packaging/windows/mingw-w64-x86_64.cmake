@@ -1,5 +1,5 @@
 # Cross-builds for 64-bit Windows on Debian with MinGW-w64 (packages g++-mingw-w64-x86-64-posix
-# and gcc-mingw-w64-x86-64-posix). Used by scripts/windows-deps for the libraries and, with the
+# and gcc-mingw-w64-x86-64-posix). Used by scripts/deps windows for the libraries and, with the
 # prefix that script prints in CMAKE_PREFIX_PATH, by the game's own Windows build.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

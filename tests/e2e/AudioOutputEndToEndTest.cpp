@@ -165,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(WithoutAnOutput, AudioOutputEndToEnd,
 class ChildCheckEndToEnd : public LinuxOnlyTest
 {
 protected:
-    ChildCheckEndToEnd() : LinuxOnlyTest("a child check killed by an agent loaded with LD_PRELOAD") {}
+    ChildCheckEndToEnd()
+        : LinuxOnlyTest("a child check killed by an agent loaded with LD_PRELOAD", Sees::ThisBuildTree)
+    {
+    }
 };
 
 // A check whose child dies before it answers has said nothing of the output, and the game leaves the

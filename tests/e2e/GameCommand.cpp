@@ -3,18 +3,41 @@
 #include <cstdlib>
 #include <sstream>
 
+namespace
+{
+// The words of a setting, split at spaces; none when it is not set.
+std::vector<std::string> Words(const char* name)
+{
+    const char* const setting = std::getenv(name);
+    std::vector<std::string> words;
+    if (setting == nullptr)
+        return words;
+    std::istringstream text(setting);
+    for (std::string word; text >> word;)
+        words.push_back(word);
+    return words;
+}
+}
+
 const std::vector<std::string>& GameCommand()
 {
     static const std::vector<std::string> command = [] {
-        const char* const setting = std::getenv("TAVORIN_GAME_COMMAND");
-        if (setting == nullptr || *setting == '\0')
+        std::vector<std::string> words = Words("TAVORIN_GAME_COMMAND");
+        if (words.empty())
             return std::vector<std::string>{TAVORIN_GAME_BINARY};
-        std::vector<std::string> words;
-        std::istringstream text(setting);
-        for (std::string word; text >> word;)
-            words.push_back(word);
         return words;
     }();
+    return command;
+}
+
+bool PlaysThisBuildTreesGame()
+{
+    return Words("TAVORIN_GAME_COMMAND").empty();
+}
+
+const std::vector<std::string>& LauncherCommand()
+{
+    static const std::vector<std::string> command = Words("TAVORIN_LAUNCHER_COMMAND");
     return command;
 }
 

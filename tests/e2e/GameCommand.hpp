@@ -11,4 +11,11 @@ const std::vector<std::string>& GameCommand();
 /// \brief Whether GameCommand runs a Windows build of the game: one of its words names a ".exe".
 bool PlaysWindowsGame();
 
+/// \brief Whether GameCommand runs this build tree's own game: TAVORIN_GAME_COMMAND is not set.
+bool PlaysThisBuildTreesGame();
+
+/// \brief The command that starts the Linux download's launcher when the game under test is that download's
+/// program: the words of TAVORIN_LAUNCHER_COMMAND, split at spaces; empty when it is not set.
+const std::vector<std::string>& LauncherCommand();
+
 #endif

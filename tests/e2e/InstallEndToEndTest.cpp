@@ -226,7 +226,7 @@ private:
 class InstallEndToEnd : public LinuxOnlyTest
 {
 protected:
-    InstallEndToEnd() : LinuxOnlyTest("the install tree and its launcher") {}
+    InstallEndToEnd() : LinuxOnlyTest("the install tree and its launcher", Sees::ThisBuildTree) {}
 };
 
 TEST_F(InstallEndToEnd, AnInstallIntoAPrefixGivesALauncherThatStartsTheGameOnItsMenu)

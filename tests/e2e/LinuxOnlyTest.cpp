@@ -4,7 +4,7 @@
 
 #include <utility>
 
-LinuxOnlyTest::LinuxOnlyTest(std::string what) : tested(std::move(what))
+LinuxOnlyTest::LinuxOnlyTest(std::string what, Sees sees) : tested(std::move(what)), seen(sees)
 {
 }
 
@@ -13,4 +13,7 @@ void LinuxOnlyTest::SetUp()
     if (PlaysWindowsGame())
         GTEST_SKIP() << "the game under test is a Windows build, and this tests " << tested
                      << ", which only the Linux build has";
+    if (seen == Sees::ThisBuildTree && !PlaysThisBuildTreesGame())
+        GTEST_SKIP() << "the game under test is another build (TAVORIN_GAME_COMMAND), and this tests " << tested
+                     << ", which only this build tree has";
 }

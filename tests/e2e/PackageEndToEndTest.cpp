@@ -73,13 +73,13 @@ fs::path BuildPackage(const fs::path& folder)
 class PackageEndToEnd : public LinuxOnlyTest
 {
 protected:
-    PackageEndToEnd() : LinuxOnlyTest("the Debian package") {}
+    PackageEndToEnd() : LinuxOnlyTest("the Debian package", Sees::ThisBuildTree) {}
 };
 
 class PackageMetainfo : public LinuxOnlyTest
 {
 protected:
-    PackageMetainfo() : LinuxOnlyTest("the Debian package's metainfo") {}
+    PackageMetainfo() : LinuxOnlyTest("the Debian package's metainfo", Sees::ThisBuildTree) {}
 };
 
 TEST_F(PackageEndToEnd, TwoBuildsOfOneCommitGiveTheSamePackageAndLintianFindsNothingButTheHomePage)

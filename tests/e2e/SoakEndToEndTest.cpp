@@ -163,7 +163,10 @@ void ExpectNoLeak(const ProcessResources& start, const std::vector<SoakPoint>& p
 class RobustnessSoak : public LinuxOnlyTest
 {
 protected:
-    RobustnessSoak() : LinuxOnlyTest("the heap of the C library, read by an agent loaded with LD_PRELOAD") {}
+    RobustnessSoak()
+        : LinuxOnlyTest("the heap of the C library, read by an agent loaded with LD_PRELOAD", Sees::ThisBuildTree)
+    {
+    }
 };
 
 TEST_F(RobustnessSoak, FiveHundredRoundTripsAndRestartsLeakNothing)
