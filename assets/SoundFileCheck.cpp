@@ -34,11 +34,6 @@ constexpr unsigned char PcmSubformat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 
                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 constexpr std::array<unsigned, 4> ReadableSampleBits = {8, 16, 24, 32};
 
-// An effect's samples are all decoded into memory as it loads, as many as the file declares, before
-// a single one is read: the game's effects last under a second, and 32 Mi samples (64 MiB of 16 bits,
-// over six minutes of 44.1 kHz stereo) keep one damaged file within what it may cost.
-constexpr std::uint64_t MaxHeldSamples = 32 * 1024 * 1024;
-
 // The signatures of the sound formats that every series of the library reads; the game ships WAV
 // and Ogg Vorbis. Some series read more (MP3) with readers that do not survive a damaged file.
 constexpr std::string_view OggSignature = "OggS";
@@ -156,9 +151,9 @@ std::optional<std::string> FindStreamFault(const std::string& path, SoundUse use
     if (file.getSampleCount() == 0)
         return "no samples";
     // Only the file's header says how many samples follow; the library sizes an effect by it.
-    if (use == SoundUse::Held && file.getSampleCount() > MaxHeldSamples)
+    if (use == SoundUse::Held && file.getSampleCount() > MaxEffectSamples)
         return "it declares " + std::to_string(file.getSampleCount()) + " samples, where an effect holds at most " +
-               std::to_string(MaxHeldSamples);
+               std::to_string(MaxEffectSamples);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #ifndef TAVORIN_ASSETS_SOUNDFILECHECK_HPP
 #define TAVORIN_ASSETS_SOUNDFILECHECK_HPP
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,14 @@ enum class SoundUse
     Streamed,  ///< a music, decoded a moment at a time while it plays
     Held       ///< an effect, decoded whole when it loads
 };
+
+/// The most samples that an effect's file may declare. An effect's samples are all decoded into memory as
+/// it loads, as many as the file declares, before a single one is read, and SFML 2 hands OpenAL a copy
+/// of them that it keeps as long as the effect: the game's effects last under a second, and 16 Mi
+/// samples (32 MiB of 16 bits, over three minutes of 44.1 kHz stereo; 64 MiB with OpenAL's copy) keep
+/// one damaged file within what it may cost. FLAC codes a steady sound so densely that a file of a few
+/// kilobytes holds that many.
+inline constexpr std::uint64_t MaxEffectSamples = 16 * 1024 * 1024;
 
 /// \brief Why the audio library could not safely play the sound file as used, or nothing if it can.
 std::optional<std::string> FindSoundFileFault(const std::string& path, SoundUse use);

@@ -389,6 +389,43 @@ TEST(AssetFileCheck, ASoundDeclaringMoreThanAnEffectHoldsStreamsAsAMusicButIsRef
     EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
 }
 
+// FLAC codes a steady sound so densely that a file of a few kilobytes holds minutes of it, and SFML 2
+// holds an effect's samples twice: its own, and OpenAL's copy. An effect of the most samples it may
+// have loads within what one file may cost; one frame more is refused as an effect, and so is one of
+// twice as many samples, which would hold 128 MiB; both still stream as a music.
+TEST(AssetFileCheck, AnEffectHoldsAtMostWhatOneFileMayCostHoweverFewBytesItsFileTakes)
+{
+    constexpr std::uint64_t MostFrames = MaxEffectSamples / 2;  // of the file's two channels
+    const std::pair<std::uint64_t, bool> cases[] = {
+        {MostFrames, true}, {MostFrames + 1, false}, {2 * MostFrames, false}};
+    const sf::Texture background;
+    Screen(background, GoodOgg.string(), GoodWav.string());
+    PeakMemorySteps memory;
+    for (const auto& [frames, loads] : cases)
+    {
+        const std::string path = (Damaged / ("steady-" + std::to_string(frames) + ".flac")).string();
+        DamagedFiles::Write(path, DamagedFiles::SteadyFlac(frames));
+        {
+            ErrorCapture errors;
+            Screen screen(background);
+            screen.LoadEffect(path);
+            screen.PlayEffect();
+            EXPECT_EQ(screen.GetEffectStatus(),
+                      loads ? sf::SoundSource::Status::Playing : sf::SoundSource::Status::Stopped)
+                << frames;
+            if (loads)
+                EXPECT_EQ(errors.Lines(), std::vector<std::string>()) << frames;
+            else
+                EXPECT_TRUE(OneLineStarting(errors.Lines(), SoundFileLineStart(path) + "it declares " +
+                                                                std::to_string(2 * frames) + " samples, "))
+                    << frames;
+        }
+        memory.Step();
+        EXPECT_TRUE(MayOpenSoundFile(path, SoundUse::Streamed)) << frames;
+    }
+    EXPECT_LT(memory.LargestMiB(), AllowedStepMiB);
+}
+
 TEST(AssetFileCheck, ScreensAndSpritesStaySilentOnDamagedSoundsAndSayItOnce)
 {
     const sf::Texture background;
