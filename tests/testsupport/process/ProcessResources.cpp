@@ -2,6 +2,7 @@
 
 #include "testsupport/Files.hpp"
 
+#include <ios>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -17,11 +18,26 @@ namespace
 constexpr int FirstFieldAfterName = 3;
 constexpr int UserTimeField = 14;
 
+// A file of a process's folder in /proc, empty once the process has gone. A process that ends between the file's
+// opening and its reading fails the read ("No such process"), which the stream throws for: any process of the
+// machine may end so while every process's file is read.
+std::string ReadProcessFile(const std::filesystem::path& file)
+{
+    try
+    {
+        return ReadFile(file);
+    }
+    catch (const std::ios_base::failure&)
+    {
+        return {};
+    }
+}
+
 // The fields of a stat file from FirstFieldAfterName on, since the program's name may hold spaces; none if the
 // process has gone.
 std::optional<std::istringstream> FieldsAfterName(const std::filesystem::path& statFile)
 {
-    const std::string status = ReadFile(statFile);
+    const std::string status = ReadProcessFile(statFile);
     const std::size_t nameEnd = status.rfind(')');
     if (nameEnd == std::string::npos)
         return std::nullopt;
@@ -65,7 +81,7 @@ std::size_t StatusKilobytes(const std::string& status, const std::string& name)
 ProcessResources ProcessResources::Of(pid_t process)
 {
     const std::filesystem::path root = std::filesystem::path("/proc") / std::to_string(process);
-    const std::string status = ReadFile(root / "status");
+    const std::string status = ReadProcessFile(root / "status");
     ProcessResources resources;
     resources.residentKilobytes = StatusKilobytes(status, "VmRSS");
     resources.peakResidentKilobytes = StatusKilobytes(status, "VmHWM");
